@@ -1,0 +1,148 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Error.h"
+
+namespace ringlets {
+
+namespace {
+
+/// An open file or folder.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number{number} {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen()) ::close(number);
+    }
+
+    bool IsOpen() const { return number >= 0; }
+    bool Sync() const { return ::fsync(number) == 0; }
+
+    bool WriteAll(std::span<const std::uint8_t> bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(number, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) return false;
+            if (count > 0) bytes = bytes.subspan(count);
+        }
+        return true;
+    }
+
+    std::optional<Bytes> ReadAll() const {
+        Bytes bytes;
+        std::array<std::uint8_t, 65536> block;
+        while (const ssize_t count = ::read(number, block.data(), block.size())) {
+            if (count < 0 && errno != EINTR) return std::nullopt;
+            if (count > 0) bytes.insert(bytes.end(), block.begin(), block.begin() + count);
+        }
+        return bytes;
+    }
+
+private:
+    int number;
+};
+
+/// Makes a rename last through a power cut. The file is whole either way, so a failure is let pass.
+void SyncFolderOf(const Path& path) {
+    const Descriptor folder{::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.IsOpen()) folder.Sync();
+}
+
+std::string ChosenFolder(const Path& folder) {
+    if (folder.empty()) throw Error{"No data folder is set: call Files::SetFolders first, as GameTest does"};
+    return folder.string();
+}
+
+Path WithoutClosingSlash(const Path& folder) {
+    const Path normal = std::filesystem::absolute(folder).lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
+}
+
+Path UserFolder(const char* variable, const char* belowHome) {
+    const char* chosen = std::getenv(variable);
+    if (chosen && Path{chosen}.is_absolute()) return Path{chosen} / "ringlets";
+    const char* home = std::getenv("HOME");
+    return Path{home ? home : "."} / belowHome / "ringlets";
+}
+
+}  // namespace
+
+std::string Files::DataFolder() const {
+    return ChosenFolder(dataFolder);
+}
+std::string Files::CacheFolder() const {
+    return ChosenFolder(cacheFolder);
+}
+
+void Files::SetFolders(Path data, Path cache) {
+    dataFolder = WithoutClosingSlash(data);
+    cacheFolder = WithoutClosingSlash(cache);
+    MakeFolder(dataFolder);
+    MakeFolder(cacheFolder);
+}
+
+bool Files::Exists(const Path& path) {
+    std::error_code problem;
+    return std::filesystem::is_regular_file(path, problem);
+}
+
+std::optional<Bytes> Files::Read(const Path& path) {
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    return file.IsOpen() ? file.ReadAll() : std::nullopt;
+}
+
+std::optional<std::string> Files::ReadText(const Path& path) {
+    const auto bytes = Read(path);
+    if (!bytes) return std::nullopt;
+    return ToText(*bytes);
+}
+
+bool Files::MakeFolder(const Path& path) {
+    std::error_code problem;
+    std::filesystem::create_directories(path, problem);
+    return std::filesystem::is_directory(path, problem);
+}
+
+bool Files::Write(const Path& path, std::span<const std::uint8_t> bytes) const {
+    if (!Allows(path, WriteStep::Create)) return false;
+    std::string temporary = (path.parent_path() / ".writing-XXXXXX").string();
+    const Descriptor file{::mkostemp(temporary.data(), O_CLOEXEC)};
+    if (!file.IsOpen()) return false;
+
+    const bool isFilled = Allows(path, WriteStep::Fill) && file.WriteAll(bytes) && file.Sync();
+    if (!isFilled || !Allows(path, WriteStep::Rename) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolderOf(path);
+    return true;
+}
+
+bool Files::WriteText(const Path& path, std::string_view text) const {
+    return Write(path, ToBytes(text));
+}
+
+bool Files::Remove(const Path& path) const {
+    return Allows(path, WriteStep::Rename) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
+}
+
+Path ProgramFolder() {
+    std::error_code problem;
+    return std::filesystem::read_symlink("/proc/self/exe", problem).parent_path();
+}
+
+Path UserDataFolder() {
+    return UserFolder("XDG_DATA_HOME", ".local/share");
+}
+Path UserCacheFolder() {
+    return UserFolder("XDG_CACHE_HOME", ".cache");
+}
+
+}  // namespace ringlets
