@@ -1,0 +1,1 @@
+// The source that src/Precompiled.h is compiled with.
