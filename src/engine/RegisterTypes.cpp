@@ -1,11 +1,12 @@
 #include "engine/RegisterTypes.h"
 
+#include "engine/animation/RegisterTypes.h"
 #include "engine/assets/TypeRegistry.h"
 
 namespace ringlets {
 
 void RegisterEngineTypes(TypeRegistry& types) {
-    // One line a folder.
+    RegisterAnimationTypes(types);
 }
 
 }  // namespace ringlets
