@@ -7,7 +7,7 @@
 
 #include "engine/core/Math.h"
 
-namespace ringlets {
+namespace ringlets::bake {
 
 namespace {
 
@@ -118,7 +118,7 @@ std::string DrawLeaf(const LockShape& shape) {
     const float shift = shape.phase * 0.3f;
     // The fill hides the outline where the curl touches itself, so its groove is drawn again.
     const float curlShare = shape.spiral > 0.5f ? static_cast<float>(Spiral(shape).size() + 14) / static_cast<float>(spine.size()) : 0;
-    const std::string groove = curlShare > 0 ? Sliver("groove", spine, 1 - curlShare, 1, -1.05f, 0.55f * shape.spiral) : "";
+    const std::string groove = curlShare > 0 ? Sliver("groove", spine, 1 - curlShare, 1, -1.05f, 0.4f * shape.spiral) : "";
     return Outline("body", spine) + groove + Sliver("underside", spine, 0.08f, 0.97f - 0.3f * shape.spiral, 0.93f, -0.5f) +
            Sliver("parting", spine, 0.14f + shift, 0.72f, -0.2f, 0.11f) +
            Sliver("parting", spine, 0.36f - shift, 0.92f - 0.25f * shape.spiral, 0.2f, 0.13f) +
@@ -172,4 +172,4 @@ std::string DrawLock(const LockShape& shape) {
            body + "</g>";
 }
 
-}  // namespace ringlets
+}  // namespace ringlets::bake

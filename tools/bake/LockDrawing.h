@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace ringlets {
+namespace ringlets::bake {
 
 /// What one lock of hair looks like. Sizes are SVG pixels.
 struct LockShape {
@@ -23,4 +23,4 @@ inline constexpr int kLockHeight = 128;  // SVG pixels
 /// SVG elements that draw the lock from (0, 0) to the right, with the pieces and styles of locks.svg.
 std::string DrawLock(const LockShape& shape);
 
-}  // namespace ringlets
+}  // namespace ringlets::bake
