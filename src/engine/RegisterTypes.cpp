@@ -2,11 +2,13 @@
 
 #include "engine/animation/RegisterTypes.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/physics/RegisterTypes.h"
 
 namespace ringlets {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
+    RegisterPhysicsTypes(types);
 }
 
 }  // namespace ringlets

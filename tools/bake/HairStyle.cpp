@@ -24,8 +24,9 @@ struct Strand {
 
 /// A region's keys that pass to its strands as they are.
 const std::set<std::string> kLookKeys{"texture", "code", "shaved", "glitter", "wavy"};
-const std::set<std::string> kOtherKeys{"span",  "clumps",  "tip",    "length", "direction", "turn",   "bend",
-                                       "flick", "stagger", "gather", "mirror", "curl",      "colors", "shade"};
+const std::set<std::string> kOtherKeys{"span",   "clumps", "tip",    "length",  "direction",
+                                       "turn",   "bend",   "flick",  "stagger", "gather",
+                                       "mirror", "curl",   "colors", "shade"};
 
 /// The value `t` of the way through evenly spaced keys.
 template <class Keys, class Read>
@@ -40,10 +41,13 @@ auto Blend(const Keys& keys, float t, Read read) {
 float Number(const Json& region, const char* key, float t, float fallback = 0) {
     if (!region.contains(key)) return fallback;
     const Json& value = region[key];
-    return value.is_array() ? Blend(value, t, [](const Json& number) { return number.get<float>(); }) : value.get<float>();
+    return value.is_array() ? Blend(value, t, [](const Json& number) { return number.get<float>(); })
+                            : value.get<float>();
 }
 
-Vec2 ReadPoint(const Json& point) { return {point.at(0).get<float>(), point.at(1).get<float>()}; }
+Vec2 ReadPoint(const Json& point) {
+    return {point.at(0).get<float>(), point.at(1).get<float>()};
+}
 
 Color ReadColor(const Json& text) {
     if (const auto color = Color::FromHex(text.get<std::string>())) return *color;
@@ -54,7 +58,9 @@ Color ReadColor(const Json& text) {
 std::vector<Color> ReadColors(const Json& colors, float t) {
     std::vector<Color> result;
     for (int i = 0; i < kSkeletonPointCount; ++i) {
-        const auto alongStrand = [i](const Json& list) { return Blend(list, i / (kSkeletonPointCount - 1.0f), ReadColor); };
+        const auto alongStrand = [i](const Json& list) {
+            return Blend(list, i / (kSkeletonPointCount - 1.0f), ReadColor);
+        };
         result.push_back(colors.at(0).is_array() ? Blend(colors, t, alongStrand) : alongStrand(colors));
     }
     return result;
@@ -80,7 +86,8 @@ Vec2 TipOfClump(const Json& region, float t, Vec2 root, const Points& chain) {
         const Json& tip = region["tip"];
         return tip.at(0).is_array() ? Blend(tip, t, ReadPoint) : ReadPoint(tip);
     }
-    const float direction = Number(region, "direction", t, SignedAngle({1, 0}, root)) + Number(region, "turn", t);
+    const float direction =
+        Number(region, "direction", t, SignedAngle({1, 0}, root)) + Number(region, "turn", t);
     return root + Rotated({Number(region, "length", t) * glm::length(chain.back()), 0}, direction);
 }
 
@@ -137,7 +144,9 @@ void Dress(const Json& region, const Span& span) {
 
 void Apply(const Json& region, std::vector<Strand>& row) {
     const Vec2 shares = region.contains("span") ? ReadPoint(region["span"]) : Vec2{0, 1};
-    const auto index = [&row](float share) { return std::lround(Clamp01(share) * static_cast<float>(row.size())); };
+    const auto index = [&row](float share) {
+        return std::lround(Clamp01(share) * static_cast<float>(row.size()));
+    };
     Span span, mirrored{.flip = {-1, 1}};
     for (long i = index(shares.x); i < index(shares.y); ++i) {
         span.strands.push_back(&row[i]);
@@ -147,7 +156,9 @@ void Apply(const Json& region, std::vector<Strand>& row) {
     if (region.value("mirror", false)) Dress(region, mirrored);
 }
 
-Json Rounded(float number) { return FloatJson(std::round(number * 1000) / 1000); }
+Json Rounded(float number) {
+    return FloatJson(std::round(number * 1000) / 1000);
+}
 
 int TextureNumber(const std::string& name) {
     if (name == "plain") return 0;
@@ -158,17 +169,25 @@ int TextureNumber(const std::string& name) {
 
 Json SavedState(Strand strand) {
     const std::string shaved = strand.look.value("shaved", strand.hasShape ? "no" : "clean");
-    if (shaved != "no" && shaved != "stubble" && shaved != "clean") throw std::runtime_error{"no shave is " + shaved};
+    if (shaved != "no" && shaved != "stubble" && shaved != "clean")
+        throw std::runtime_error{"no shave is " + shaved};
     if (shaved != "no") strand.points = Reach(Chain(0, 0), Normalized(strand.root) * kMinHairCutLength);
     Json points, codes, colors;
     for (std::size_t i = 0; i < strand.points.size(); ++i) {
         const Vec2 point = strand.points[i];
-        points.push_back({{"name", Concat("ControlPoint_", i)}, {"x", Rounded(point.x)}, {"y", Rounded(point.y)}, {"z", 0}});
+        points.push_back({{"name", Concat("ControlPoint_", i)},
+                          {"x", Rounded(point.x)},
+                          {"y", Rounded(point.y)},
+                          {"z", 0}});
     }
     for (std::size_t i = 0; i < kSkeletonPointCount; ++i) {
         const Color c = strand.colors[std::min(i, strand.colors.size() - 1)];
         codes.push_back(strand.look.value("code", ""));
-        colors.push_back({{"name", Concat("SkelColor_", i)}, {"r", Rounded(c.r)}, {"g", Rounded(c.g)}, {"b", Rounded(c.b)}, {"a", 1}});
+        colors.push_back({{"name", Concat("SkelColor_", i)},
+                          {"r", Rounded(c.r)},
+                          {"g", Rounded(c.g)},
+                          {"b", Rounded(c.b)},
+                          {"a", 1}});
     }
     return {{"ControlPoints", points},
             {"JointDistance", Rounded(glm::length(strand.points[0]))},

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kStyleFolder = "hair/styles";
 constexpr const char* kRigFolder = "rigs/characters";
-constexpr const char* kScalps = "resources/hair/scalps.json";
+constexpr const char* kScalps = "hair/scalps.json";
 
 Json ReadJson(const Context& context, const Path& source) {
     return Json::parse(context.Read(source), nullptr, true, true);
@@ -30,11 +30,13 @@ Json ReadBones(const Context& context, const std::string& rigName) {
 Vec2 RestPosition(const Json& bones, std::string_view name) {
     if (name == kFaceBone) return Vec2{0};
     const Json& bone = bones.at(std::string{name});
-    return Vec2{bone.value("x", 0.0f), bone.value("y", 0.0f)} + RestPosition(bones, AsString(bone.at("parent")));
+    return Vec2{bone.value("x", 0.0f), bone.value("y", 0.0f)} +
+           RestPosition(bones, AsString(bone.at("parent")));
 }
 
 std::vector<RootRow> RootRows(const Json& scalp, const Json& bones) {
-    const ScalpFrame frame{RestPosition(bones, kLeftBone), RestPosition(bones, kTopBone), RestPosition(bones, kRightBone)};
+    const ScalpFrame frame{RestPosition(bones, kLeftBone), RestPosition(bones, kTopBone),
+                           RestPosition(bones, kRightBone)};
     std::vector<RootRow> rows;
     for (const StrandRow& row : kStrandRows) {
         if (!scalp.contains(row.name)) continue;
@@ -62,12 +64,14 @@ Outputs BakeStyle(const Path& source, const Context& context) {
         for (const Json& sibling : Member(style, "siblings")) children.push_back(sibling);
         tree = {{"children", children}};
     }
-    return {{"resources" / name, ToText(ZipOneEntry(name.filename().native(), ToBytes(tree.dump())).value())}};
+    return {{"text" / name, ToText(ZipOneEntry(name.filename().native(), ToBytes(tree.dump())).value())}};
 }
 
 }  // namespace
 
-bool HairStyleStep::Takes(const Path& source) const { return IsInside(source, kStyleFolder); }
+bool HairStyleStep::Takes(const Path& source) const {
+    return IsInside(source, kStyleFolder);
+}
 
 std::vector<Job> HairStyleStep::Plan(const std::vector<Path>& sources, const Context& context) const {
     if (sources.empty()) return {};

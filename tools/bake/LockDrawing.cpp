@@ -51,7 +51,8 @@ std::string Outline(std::string_view style, const Spine& spine) {
 
 /// A band pointed at both ends. `from` and `to` are shares of the spine; `side` is where its outer
 /// edge runs, -1..1 across the lock, and `depth` how far it swells from there.
-std::string Sliver(std::string_view style, const Spine& spine, float from, float to, float side, float depth) {
+std::string Sliver(std::string_view style, const Spine& spine, float from, float to, float side,
+                   float depth) {
     const auto first = static_cast<std::size_t>(from * static_cast<float>(spine.size() - 1));
     const auto count = static_cast<std::size_t>((to - from) * static_cast<float>(spine.size() - 1)) + 1;
     std::vector<Vec2> points(count * 2);
@@ -117,17 +118,23 @@ std::string DrawLeaf(const LockShape& shape) {
     const Spine spine = LeafSpine(shape);
     const float shift = shape.phase * 0.3f;
     // The fill hides the outline where the curl touches itself, so its groove is drawn again.
-    const float curlShare = shape.spiral > 0.5f ? static_cast<float>(Spiral(shape).size() + 14) / static_cast<float>(spine.size()) : 0;
-    const std::string groove = curlShare > 0 ? Sliver("groove", spine, 1 - curlShare, 1, -1.05f, 0.4f * shape.spiral) : "";
-    return Outline("body", spine) + groove + Sliver("underside", spine, 0.08f, 0.97f - 0.3f * shape.spiral, 0.93f, -0.5f) +
+    const float curlShare =
+        shape.spiral > 0.5f ? static_cast<float>(Spiral(shape).size() + 14) / static_cast<float>(spine.size())
+                            : 0;
+    const std::string groove =
+        curlShare > 0 ? Sliver("groove", spine, 1 - curlShare, 1, -1.05f, 0.4f * shape.spiral) : "";
+    return Outline("body", spine) + groove +
+           Sliver("underside", spine, 0.08f, 0.97f - 0.3f * shape.spiral, 0.93f, -0.5f) +
            Sliver("parting", spine, 0.14f + shift, 0.72f, -0.2f, 0.11f) +
            Sliver("parting", spine, 0.36f - shift, 0.92f - 0.25f * shape.spiral, 0.2f, 0.13f) +
            Sliver("shine", spine, 0.16f + shift, 0.5f + shift, -0.68f, 0.28f) +
-           Sliver("shine", spine, 0.62f + shift, 0.86f, Lerp(-0.55f, 0.7f, shape.spiral), Lerp(0.3f, -0.36f, shape.spiral));
+           Sliver("shine", spine, 0.62f + shift, 0.86f, Lerp(-0.55f, 0.7f, shape.spiral),
+                  Lerp(0.3f, -0.36f, shape.spiral));
 }
 
 std::string Piece(const char* name, Vec2 at, float scale) {
-    return Print("<use href=\"#%s\" transform=\"translate(%.1f %.1f) scale(%.3f)\"/>", name, at.x, at.y, scale);
+    return Print("<use href=\"#%s\" transform=\"translate(%.1f %.1f) scale(%.3f)\"/>", name, at.x, at.y,
+                 scale);
 }
 
 /// The plain stem that turns and puffs sit on.
@@ -151,7 +158,8 @@ std::string DrawRinglet(const LockShape& shape) {
 std::string DrawCoil(const LockShape& shape) {
     constexpr float kPuffGirth = 50, kPuffShare = 0.56f;
     const float last = shape.length - kMargin - shape.girth * kPuffShare;
-    std::string svg = Core(last, shape.girth * 0.5f) + Piece("puff", {last, 0}, shape.girth * kPuffShare / kPuffGirth);
+    std::string svg =
+        Core(last, shape.girth * 0.5f) + Piece("puff", {last, 0}, shape.girth * kPuffShare / kPuffGirth);
     float side = 1;
     for (float x = last - shape.pitch * 0.7f; x > shape.pitch * 0.7f; x -= shape.pitch * 0.6f, side = -side) {
         const float girth = FromRoot(x * 0.8f, shape.girth);
@@ -167,8 +175,10 @@ std::string DrawLock(const LockShape& shape) {
     const std::string body = shape.kind == LockShape::Kind::Leaf      ? DrawLeaf(shape)
                              : shape.kind == LockShape::Kind::Ringlet ? DrawRinglet(shape)
                                                                       : DrawCoil(shape);
-    return Print("<g filter=\"url(#halo)\" transform=\"scale(1 %d)\" stroke-linejoin=\"round\" stroke-linecap=\"round\">",
-                 shape.mirrored ? -1 : 1) +
+    return Print(
+               "<g filter=\"url(#halo)\" transform=\"scale(1 %d)\" stroke-linejoin=\"round\" "
+               "stroke-linecap=\"round\">",
+               shape.mirrored ? -1 : 1) +
            body + "</g>";
 }
 

@@ -51,18 +51,22 @@ Outputs BakeLocks(const Context& context) {
         for (const auto& [lengthName, length] : description.at("lengths").items()) {
             for (int curl = 0; curl <= keys.back().at("index"); ++curl) {
                 const std::string svg = Document(ShapeAt(curl, keys, families[family], length));
-                drawings.push_back(ReadDrawings(Concat(family + 1, '-', lengthName, '-', curl), svg, pieces).front());
+                drawings.push_back(
+                    ReadDrawings(Concat(family + 1, '-', lengthName, '-', curl), svg, pieces).front());
             }
         }
     }
     std::vector<Picture> pictures(drawings.size());
-    ParallelFor(drawings.size(), [&](std::size_t i) { pictures[i] = DrawPicture(drawings[i], context.cache); });
+    ParallelFor(drawings.size(),
+                [&](std::size_t i) { pictures[i] = DrawPicture(drawings[i], context.cache); });
     return PackAtlas("art/hair/locks", std::move(pictures));
 }
 
 }  // namespace
 
-bool LockStep::Takes(const Path& source) const { return source == kDescription || source == kPieces; }
+bool LockStep::Takes(const Path& source) const {
+    return source == kDescription || source == kPieces;
+}
 
 std::vector<Job> LockStep::Plan(const std::vector<Path>& sources, const Context& context) const {
     if (sources.empty()) return {};

@@ -3,6 +3,8 @@
 
 #include "Baker.h"
 #include "CopyStep.h"
+#include "HairStyleStep.h"
+#include "LockStep.h"
 #include "PictureStep.h"
 
 using namespace ringlets::bake;
@@ -14,6 +16,8 @@ int main(int argumentCount, char** arguments) {
     }
     Steps steps;
     steps.push_back(std::make_unique<PictureStep>());
+    steps.push_back(std::make_unique<LockStep>());
+    steps.push_back(std::make_unique<HairStyleStep>());
     steps.push_back(std::make_unique<CopyStep>());
     try {
         return Bake(arguments[1], arguments[2], steps) ? 0 : 1;

@@ -11,11 +11,17 @@ void Collider2D::Describe(Fields& fields) {
     fields("isTrigger", isTrigger);
 }
 
-void Collider2D::OnEnable() { ThePhysics().Add(*this); }
+void Collider2D::OnEnable() {
+    ThePhysics().Add(*this);
+}
 
-void Collider2D::OnDisable() { ThePhysics().Remove(*this); }
+void Collider2D::OnDisable() {
+    ThePhysics().Remove(*this);
+}
 
-bool Collider2D::OverlapPoint(Vec2 worldPoint) const { return IsLive() && WorldShape().Contains(worldPoint); }
+bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
+    return IsLive() && WorldShape().Contains(worldPoint);
+}
 
 Bounds Collider2D::WorldBounds() const {
     const Shape2D shape = WorldShape();
@@ -33,7 +39,8 @@ Shape2D Collider2D::WorldShape() const {
     const Vec2 xAxis = Owner().TransformVector({1, 0, 0}), yAxis = Owner().TransformVector({0, 1, 0});
     const Vec2 center = Owner().TransformPoint({offset, 0});
     Shape2D shape = ScaledShape({glm::length(xAxis), glm::length(yAxis)});
-    for (Vec2& corner : shape.corners) corner = center + Normalized(xAxis) * corner.x + Normalized(yAxis) * corner.y;
+    for (Vec2& corner : shape.corners)
+        corner = center + Normalized(xAxis) * corner.x + Normalized(yAxis) * corner.y;
     return shape;
 }
 
@@ -52,7 +59,9 @@ void CircleCollider2D::Describe(Fields& fields) {
     fields("radius", radius);
 }
 
-Shape2D CircleCollider2D::ScaledShape(Vec2 scale) const { return {{Vec2{0}}, radius * std::max(scale.x, scale.y)}; }
+Shape2D CircleCollider2D::ScaledShape(Vec2 scale) const {
+    return {{Vec2{0}}, radius * std::max(scale.x, scale.y)};
+}
 
 void CapsuleCollider2D::Describe(Fields& fields) {
     Collider2D::Describe(fields);

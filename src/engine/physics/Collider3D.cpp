@@ -12,7 +12,8 @@ namespace {
 
 std::vector<Ref<Collider3D>> CollidersOn(LayerMask layers) {
     auto colliders = FindComponents<Collider3D>();
-    std::erase_if(colliders, [layers](const auto& c) { return !c->IsLive() || !layers.Has(c->Owner().Layer()); });
+    std::erase_if(colliders,
+                  [layers](const auto& c) { return !c->IsLive() || !layers.Has(c->Owner().Layer()); });
     return colliders;
 }
 
@@ -26,12 +27,14 @@ std::optional<RaycastHit> Intersect(Collider3D& collider, Vec3 origin, Vec3 dire
             if (std::abs(start[axis]) > half[axis]) return std::nullopt;
             continue;
         }
-        const float a = (-half[axis] - start[axis]) / heading[axis], b = (half[axis] - start[axis]) / heading[axis];
+        const float a = (-half[axis] - start[axis]) / heading[axis],
+                    b = (half[axis] - start[axis]) / heading[axis];
         enter = std::max(enter, std::min(a, b));
         leave = std::min(leave, std::max(a, b));
     }
     if (enter > leave) return std::nullopt;
-    return RaycastHit{collider, origin + direction * enter, enter, Vec2{start + heading * enter} / Vec2{collider.size} + 0.5f};
+    return RaycastHit{collider, origin + direction * enter, enter,
+                      Vec2{start + heading * enter} / Vec2{collider.size} + 0.5f};
 }
 
 }  // namespace
@@ -59,7 +62,8 @@ std::vector<Ref<Collider3D>> OverlapSphere(Vec3 center, float radius, LayerMask 
     auto colliders = CollidersOn(layers);
     std::erase_if(colliders, [&](const auto& c) {
         const Vec3 half = c->size / 2.0f;
-        const Vec3 nearest = glm::clamp(c->Owner().InverseTransformPoint(center), c->center - half, c->center + half);
+        const Vec3 nearest =
+            glm::clamp(c->Owner().InverseTransformPoint(center), c->center - half, c->center + half);
         return glm::distance(c->Owner().TransformPoint(nearest), center) > radius;
     });
     return colliders;

@@ -20,7 +20,9 @@ void Joint2D::OnEnable() {
     ThePhysics().Add(*this);
 }
 
-void Joint2D::OnDisable() { ThePhysics().Remove(*this); }
+void Joint2D::OnDisable() {
+    ThePhysics().Remove(*this);
+}
 
 void Joint2D::BeforeStep(b2World& world, b2Body& ground) {
     if (!joint) Connect(world, ground);

@@ -28,7 +28,8 @@ public:
 
 bool IsAboutEqual(const Shape2D& a, const Shape2D& b) {
     return std::abs(a.radius - b.radius) < b2_linearSlop &&
-           std::ranges::equal(a.corners, b.corners, [](Vec2 p, Vec2 q) { return glm::distance(p, q) < b2_linearSlop; });
+           std::ranges::equal(a.corners, b.corners,
+                              [](Vec2 p, Vec2 q) { return glm::distance(p, q) < b2_linearSlop; });
 }
 
 /// Round shapes become a row of circles, and polygons a fan of triangles.
@@ -52,7 +53,8 @@ std::vector<b2Fixture*> MakeFixtures(b2Body& body, const Shape2D& shape, int lay
         }
     }
     for (std::size_t i = 2; i < corners.size(); ++i) {
-        const b2Vec2 points[]{{corners[0].x, corners[0].y}, {corners[i - 1].x, corners[i - 1].y}, {corners[i].x, corners[i].y}};
+        const b2Vec2 points[]{
+            {corners[0].x, corners[0].y}, {corners[i - 1].x, corners[i - 1].y}, {corners[i].x, corners[i].y}};
         if (std::abs(b2Cross(points[1] - points[0], points[2] - points[0])) < b2_linearSlop) continue;
         b2PolygonShape triangle;
         triangle.Set(points, 3);
@@ -61,7 +63,9 @@ std::vector<b2Fixture*> MakeFixtures(b2Body& body, const Shape2D& shape, int lay
     return fixtures;
 }
 
-Ref<Rigidbody2D> BodyOf(const Collider2D& collider) { return collider.Owner().GetComponentInParent<Rigidbody2D>(); }
+Ref<Rigidbody2D> BodyOf(const Collider2D& collider) {
+    return collider.Owner().GetComponentInParent<Rigidbody2D>();
+}
 
 }  // namespace
 
@@ -136,7 +140,9 @@ void PhysicsWorld::Step() {
     ReportTriggers();
 }
 
-LayerMask PhysicsWorld::LayersMetBy(const Collider2D& collider) const { return meetings[collider.Owner().Layer()]; }
+LayerMask PhysicsWorld::LayersMetBy(const Collider2D& collider) const {
+    return meetings[collider.Owner().Layer()];
+}
 
 void PhysicsWorld::RefreshFixtures(ColliderEntry& entry) {
     const Collider2D& collider = *entry.collider;
@@ -166,7 +172,9 @@ std::vector<PhysicsWorld::Overlap> PhysicsWorld::FindOverlaps() const {
         if (!trigger.collider->isTrigger) continue;
         const LayerMask met = LayersMetBy(*trigger.collider);
         for (const ColliderEntry& other : colliders) {
-            if (!met.Has(other.collider->Owner().Layer()) || BodyOf(*trigger.collider) == BodyOf(*other.collider)) continue;
+            if (!met.Has(other.collider->Owner().Layer()) ||
+                BodyOf(*trigger.collider) == BodyOf(*other.collider))
+                continue;
             if (trigger.collider->WorldShape().Overlaps(other.collider->WorldShape())) {
                 found.emplace_back(trigger.collider, other.collider);
             }

@@ -73,6 +73,8 @@ private:
     std::vector<Overlap> overlaps;
 };
 
-inline PhysicsWorld& ThePhysics() { return AppState<PhysicsWorld>(); }
+inline PhysicsWorld& ThePhysics() {
+    return AppState<PhysicsWorld>();
+}
 
 }  // namespace ringlets

@@ -30,7 +30,9 @@ void Rigidbody2D::OnEnable() {
     ApplyPlacement();
 }
 
-void Rigidbody2D::OnDisable() { ThePhysics().Remove(*this); }
+void Rigidbody2D::OnDisable() {
+    ThePhysics().Remove(*this);
+}
 
 void Rigidbody2D::SetType(BodyType type) {
     bodyType = type;
@@ -39,7 +41,9 @@ void Rigidbody2D::SetType(BodyType type) {
     angularVelocity = 0;
 }
 
-Vec2 Rigidbody2D::Position() const { return Owner().Position2D(); }
+Vec2 Rigidbody2D::Position() const {
+    return Owner().Position2D();
+}
 
 void Rigidbody2D::ApplyType() {
     // Box2D cannot freeze a position, but nothing moves a kinematic body either.

@@ -6,11 +6,14 @@ namespace ringlets {
 
 namespace {
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 float DistanceToEdge(Vec2 point, Vec2 a, Vec2 b) {
     const float lengthSquared = SquaredLength(b - a);
-    return glm::distance(point, lengthSquared > 0 ? Lerp(a, b, glm::dot(point - a, b - a) / lengthSquared) : a);
+    return glm::distance(point,
+                         lengthSquared > 0 ? Lerp(a, b, glm::dot(point - a, b - a) / lengthSquared) : a);
 }
 
 bool EdgesCross(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
@@ -35,7 +38,9 @@ bool IsWithin(Vec2 point, const std::vector<Vec2>& corners, float reach) {
 
 }  // namespace
 
-bool Shape2D::Contains(Vec2 point) const { return IsWithin(point, corners, radius); }
+bool Shape2D::Contains(Vec2 point) const {
+    return IsWithin(point, corners, radius);
+}
 
 bool Shape2D::Overlaps(const Shape2D& other) const {
     const float reach = radius + other.radius;

@@ -26,7 +26,8 @@ struct StrandRow {
 enum RowIndex { kCrownRow, kFringeRow, kBackRow, kMoustacheRow };
 
 /// In the order of the head's children, which is the order of saved files.
-inline constexpr std::array<StrandRow, 4> kStrandRows{{{"crown", 38, 38}, {"fringe", 38, 38}, {"back", 50, 50}, {"moustache", 15, 30}}};
+inline constexpr std::array<StrandRow, 4> kStrandRows{
+    {{"crown", 38, 38}, {"fringe", 38, 38}, {"back", 50, 50}, {"moustache", 15, 30}}};
 
 inline constexpr int kFrontStrandCount = kStrandRows[kCrownRow].count + kStrandRows[kFringeRow].count;
 inline constexpr int kHairStrandCount = kFrontStrandCount + kStrandRows[kBackRow].count;
