@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "Version.h"
 #include "engine/core/Strings.h"
 
 namespace ringlets {
@@ -64,7 +65,7 @@ constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {{"af", "
 }  // namespace
 
 std::string AppInfo::BuiltVersion() {
-    return "1.0.0";
+    return RINGLETS_VERSION;
 }
 
 bool AppInfo::IsBuiltForDebugging() {

@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/World.h"
 
 namespace ringlets {
@@ -33,6 +34,7 @@ void Application::Step(float realSeconds) {
     auto& scheduler = AppState<detail::Scheduler>();
 
     TheClock().BeginFrame(realSeconds);
+    TheInput().BeginFrame();
     Phase(FramePhase::Input).Raise();
     world.LoadRequestedScene();
     world.RunFirstFrames();

@@ -36,6 +36,7 @@ public:
 
     /// Asks the host to quit after this frame.
     void RequestQuit() { isQuitRequested = true; }
+    void CancelQuitRequest() { isQuitRequested = false; }
     bool IsQuitRequested() const { return isQuitRequested; }
     /// For the host: raises `Quitting`, then destroys the scene's objects, then the kept ones.
     void Quit();

@@ -1,0 +1,74 @@
+#include "app/Game.h"
+
+#include "app/RegisterTypes.h"
+#include "engine/assets/DataFolders.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/World.h"
+
+namespace ringlets {
+
+namespace {
+
+void AddContent() {
+    const Path content = ProgramFolder() / "data";
+    if (!std::filesystem::is_directory(content)) {
+        throw Error{Concat("the game's data is missing from ", content.string(), " (./run builds it)")};
+    }
+    TheData().Add(content);
+}
+
+void ChooseFolders(const Path& dataFolder) {
+    if (dataFolder.empty()) {
+        TheFiles().SetFolders(UserDataFolder(), UserCacheFolder());
+    } else {
+        TheFiles().SetFolders(dataFolder, dataFolder / "cache");
+    }
+    if (!Files::MakeFolder(TheFiles().DataFolder())) throw Error{Concat("cannot make the folder ", TheFiles().DataFolder())};
+}
+
+}  // namespace
+
+void LaunchOptions::AddTo(CommandLine& commandLine) {
+    commandLine.AddOption("--size", "WxH", "the picture's size in pixels (720x1280)",
+                          [this](const std::string& value) { size = ParseSize(value); });
+    commandLine.AddOption("--data-dir", "DIR", "keep saves, preferences and downloads in this folder",
+                          [this](const std::string& value) { dataFolder = value; });
+    commandLine.AddOption("--settings", "FILE", "read hosts and keys from this file (see docs/settings.md)",
+                          [this](const std::string& value) { settingsFile = value; });
+    commandLine.AddOption("--scene", "NAME", "start in this scene, not with the logo",
+                          [this](const std::string& value) { scene = value; });
+}
+
+Game::Game(const LaunchOptions& options) {
+    AddContent();
+    ChooseFolders(options.dataFolder);
+    if (!options.settingsFile.empty()) TheSettings().Load(options.settingsFile);
+    TheScreen().SetSize(options.size);
+    RegisterAllTypes(TheTypes());
+}
+
+void Game::Start(const std::string& scene) {
+    if (!TheWorld().LoadScene(scene)) throw Error{Concat("there is no scene \"", scene, "\"")};
+}
+
+void Game::Step(float realSeconds) {
+    if (!application.IsPaused() && !HasQuit()) application.Step(realSeconds);
+}
+
+void Game::SetPaused(bool paused) {
+    if (paused && !application.IsPaused()) TheInput().CancelAllFingers();
+    application.SetPaused(paused);
+}
+
+void Game::Quit() {
+    if (HasQuit()) return;
+    application.Quit();
+    // Objects still write preferences as they are destroyed, after the quit callback has saved them.
+    ThePreferences().Save();
+}
+
+}  // namespace ringlets

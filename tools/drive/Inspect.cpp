@@ -1,0 +1,81 @@
+#include "drive/Inspect.h"
+
+#include "app/CommandLine.h"
+#include "engine/core/Json.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/World.h"
+
+namespace ringlets {
+
+namespace {
+
+std::string ShownText(SceneObject& object) {
+    return "";
+}
+
+Json Rounded(Vec2 fraction) {
+    const Vec2 rounded = glm::round(fraction * 1000.0f) / 1000.0f;
+    return Concat(rounded.x, ",", rounded.y);
+}
+
+Json TreeOf(const std::vector<Ref<SceneObject>>& objects) {
+    Json nodes = Json::array();
+    for (const auto& object : objects) {
+        if (!object->ActiveSelf()) continue;
+        Json node = {{"name", object->Name()}, {"at", Rounded(ScreenPositionOf(*object) / Vec2{TheScreen().Size()})}};
+        for (const auto& component : object->GetComponents<Component>()) node["components"].push_back(component->TypeName());
+        if (const std::string text = ShownText(*object); !text.empty()) node["text"] = text;
+        if (Json children = TreeOf(object->Children()); !children.empty()) node["children"] = std::move(children);
+        nodes.push_back(std::move(node));
+    }
+    return nodes;
+}
+
+void Save(const Path& file, std::span<const std::uint8_t> bytes) {
+    Files::MakeFolder(file.parent_path());
+    if (!Files{}.Write(file, bytes)) throw Error{"cannot write " + file.string()};
+}
+
+}  // namespace
+
+Ref<SceneObject> FindByPath(std::string_view path) {
+    Ref<SceneObject> found;
+    TheWorld().Walk([&](SceneObject& object) {
+        if (path.ends_with(object.Name()) && ("/" + object.Path()).ends_with(Concat("/", path))) found = object;
+        return !found;
+    });
+    return found;
+}
+
+Vec2 ScreenPositionOf(SceneObject& object) {
+    return object.Position2D();
+}
+
+Vec2 Locate(const std::string& place) {
+    if (const auto object = FindByPath(place)) {
+        const Vec2 position = ScreenPositionOf(*object);
+        if (!Rect::Between(Vec2{0}, TheScreen().Size()).Contains(position)) throw Error{Concat("\"", place, "\" is off the screen")};
+        return position;
+    }
+    const auto fractions = Split(place, ',');
+    if (fractions.size() != 2) throw Error{Concat("no active object is named \"", place, "\" in ", TheWorld().ActiveSceneName())};
+    return Vec2{ParseNumber(fractions[0]), ParseNumber(fractions[1])} * Vec2{TheScreen().Size()};
+}
+
+bool IsTextShown(std::string_view text) {
+    bool isShown = false;
+    TheWorld().Walk([&](SceneObject& object) { return !(isShown = Contains(ShownText(object), text)); });
+    return isShown;
+}
+
+bool IsInTransition() {
+    return TheWorld().IsLoading();
+}
+
+void SaveScreenshot(const Path& file) {
+    throw Error{"there is no renderer"};
+}
+
+void SaveTree(const Path& file) { Save(file, ToBytes(JsonText(TreeOf(TheWorld().Roots()), 1))); }
+
+}  // namespace ringlets
