@@ -40,7 +40,8 @@ std::vector<std::string> CommandLine::Parse(std::span<const std::string> words) 
     for (auto word = words.begin(); word != words.end(); ++word) {
         const auto option = std::ranges::find(options, *word, &Option::name);
         if (option == options.end()) {
-            if (word->starts_with('-') && *word != "-") throw Error{Concat("unknown option ", *word, " (try --help)")};
+            if (word->starts_with('-') && *word != "-")
+                throw Error{Concat("unknown option ", *word, " (try --help)")};
             others.push_back(*word);
         } else if (option->valueName.empty()) {
             option->apply("");
@@ -64,7 +65,8 @@ std::string CommandLine::Help() const {
 
 double ParseNumber(std::string_view text) {
     double number = 0;
-    if (!ReadsAs(text, number) || !std::isfinite(number)) throw Error{Concat("\"", text, "\" is not a number")};
+    if (!ReadsAs(text, number) || !std::isfinite(number))
+        throw Error{Concat("\"", text, "\" is not a number")};
     return number;
 }
 
@@ -72,7 +74,8 @@ IVec2 ParseSize(std::string_view text) {
     const auto sides = Split(text, 'x');
     IVec2 size{0};
     if (sides.size() != 2 || !ReadsAsSide(sides[0], size.x) || !ReadsAsSide(sides[1], size.y)) {
-        throw Error{Concat("\"", text, "\" is not a size such as 720x1280, with sides from ", kShortestSide, " to ", kLongestSide)};
+        throw Error{Concat("\"", text, "\" is not a size such as 720x1280, with sides from ", kShortestSide,
+                           " to ", kLongestSide)};
     }
     return size;
 }

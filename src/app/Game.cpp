@@ -27,7 +27,8 @@ void ChooseFolders(const Path& dataFolder) {
     } else {
         TheFiles().SetFolders(dataFolder, dataFolder / "cache");
     }
-    if (!Files::MakeFolder(TheFiles().DataFolder())) throw Error{Concat("cannot make the folder ", TheFiles().DataFolder())};
+    if (!Files::MakeFolder(TheFiles().DataFolder()))
+        throw Error{Concat("cannot make the folder ", TheFiles().DataFolder())};
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ constexpr Duration kPausedPollTime{0.05f};
 /// Just under a frame, so that on a display that paces the frames itself the cap never sleeps.
 constexpr float kFrameCapShare = 0.9f;
 
-Instant RightNow() { return std::chrono::steady_clock::now(); }
+Instant RightNow() {
+    return std::chrono::steady_clock::now();
+}
 
 void DrawToWindow() {
     TheWindow().Present();
@@ -37,8 +39,10 @@ void RunFrames(Game& game) {
 
         const Instant start = RightNow();
         game.Step(Duration{start - std::exchange(last, start)}.count());
-        const Duration shortestFrame{kFrameCapShare / static_cast<float>(std::max(TheScreen().targetFrameRate, 1))};
-        std::this_thread::sleep_for((window.isMinimized ? kPausedPollTime : shortestFrame) - (RightNow() - start));
+        const Duration shortestFrame{kFrameCapShare /
+                                     static_cast<float>(std::max(TheScreen().targetFrameRate, 1))};
+        std::this_thread::sleep_for((window.isMinimized ? kPausedPollTime : shortestFrame) -
+                                    (RightNow() - start));
     }
 }
 
@@ -68,7 +72,8 @@ void Run(const std::vector<std::string>& words) {
     const auto others = commandLine.Parse(words);
     if (!others.empty()) throw Error{Concat("unexpected argument ", others.front(), " (try --help)")};
     if (wantsHelp) {
-        std::printf("Usage: ringlets [OPTION]...\nStyle the hair of twelve circus stars.\n\n%s", commandLine.Help().c_str());
+        std::printf("Usage: ringlets [OPTION]...\nStyle the hair of twelve circus stars.\n\n%s",
+                    commandLine.Help().c_str());
     } else if (wantsVersion) {
         std::printf("Ringlets %s\n", AppInfo{}.version.c_str());
     } else {

@@ -57,7 +57,8 @@ LoopbackServer::LoopbackServer() : listener{::socket(AF_INET, SOCK_STREAM | SOCK
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (::bind(listener, generic, size) != 0 || ::listen(listener, SOMAXCONN) != 0 || ::getsockname(listener, generic, &size) != 0) {
+    if (::bind(listener, generic, size) != 0 || ::listen(listener, SOMAXCONN) != 0 ||
+        ::getsockname(listener, generic, &size) != 0) {
         throw Error{"cannot listen on the loopback interface"};
     }
     port = ntohs(address.sin_port);
@@ -70,7 +71,9 @@ LoopbackServer::~LoopbackServer() {
     ::close(listener);
 }
 
-std::string LoopbackServer::Url(const std::string& path) const { return Concat("http://127.0.0.1:", port, path); }
+std::string LoopbackServer::Url(const std::string& path) const {
+    return Concat("http://127.0.0.1:", port, path);
+}
 
 void LoopbackServer::Serve(const std::string& path, std::string body, int status) {
     Serve(path, [reply = Reply{std::move(body), status}](const Request&) { return reply; });
@@ -101,8 +104,9 @@ void LoopbackServer::Converse(int connection) {
     const Handler handler = Record(*request);
     const Reply reply = handler ? handler(*request) : Reply{"", 404};
     if (reply.status == kHangUp) return;
-    const std::string text = Concat("HTTP/1.1 ", reply.status, " \r\nConnection: close\r\nContent-Length: ",
-                                    reply.body.size(), kEndOfHead, reply.body);
+    const std::string text =
+        Concat("HTTP/1.1 ", reply.status, " \r\nConnection: close\r\nContent-Length: ", reply.body.size(),
+               kEndOfHead, reply.body);
     ::send(connection, text.data(), text.size(), MSG_NOSIGNAL);
 }
 

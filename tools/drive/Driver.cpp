@@ -24,7 +24,9 @@ constexpr double kTapTime = 0.1;  // seconds
 constexpr int kFirstFinger = 0;
 constexpr int kFramesAfterLift = 2;  // one that reports the end, and one without the finger
 
-int FramesIn(double seconds) { return ToInt(static_cast<float>(seconds / Driver::kFrameTime + 0.5)); }
+int FramesIn(double seconds) {
+    return ToInt(static_cast<float>(seconds / Driver::kFrameTime + 0.5));
+}
 
 CommandLine::Apply PairInto(std::map<std::string, std::string>& pairs) {
     return [&pairs](const std::string& pair) {
@@ -46,8 +48,9 @@ void SetPreference(const std::string& key, const std::string& value) {
 
 void DriverOptions::AddTo(CommandLine& commandLine) {
     LaunchOptions::AddTo(commandLine);
-    commandLine.AddOption("--seed", "N", "the seed of the game's and the monkey's random numbers (1)",
-                          [this](const std::string& value) { seed = ToInt(static_cast<float>(ParseNumber(value))); });
+    commandLine.AddOption(
+        "--seed", "N", "the seed of the game's and the monkey's random numbers (1)",
+        [this](const std::string& value) { seed = ToInt(static_cast<float>(ParseNumber(value))); });
     commandLine.AddOption("--pref", "KEY=VALUE", "set a preference before the start", PairInto(preferences));
     commandLine.AddOption("--set", "KEY=VALUE", "set one of the settings", PairInto(settings));
     commandLine.AddOption("--language", "NAME", "the device's language (English)",
@@ -102,11 +105,14 @@ void Driver::StepOnce() {
     if (options.isRealtime || IsHttpBusy()) std::this_thread::sleep_until(end);
 }
 
-void Driver::Wait(double seconds) { Step(FramesIn(seconds)); }
+void Driver::Wait(double seconds) {
+    Step(FramesIn(seconds));
+}
 
 void Driver::WaitUntil(const std::function<bool()>& condition, std::string_view what, double patience) {
     for (int frames = FramesIn(patience); !condition(); --frames) {
-        if (frames <= 0) throw Error{Concat("waited ", patience, " s in ", TheWorld().ActiveSceneName(), " for ", what)};
+        if (frames <= 0)
+            throw Error{Concat("waited ", patience, " s in ", TheWorld().ActiveSceneName(), " for ", what)};
         StepOnce();
     }
 }
@@ -127,7 +133,8 @@ void Driver::Move(int finger, Vec2 position, double seconds) {
     const Vec2 from = std::exchange(PositionOf(finger), position);
     const int frames = std::max(FramesIn(seconds), 1);
     for (int frame = 1; frame <= frames; ++frame) {
-        TheInput().FingerMove(finger, Lerp(from, position, static_cast<float>(frame) / static_cast<float>(frames)));
+        TheInput().FingerMove(finger,
+                              Lerp(from, position, static_cast<float>(frame) / static_cast<float>(frames)));
         Step();
     }
 }
@@ -144,9 +151,13 @@ void Driver::Cancel(int finger) {
     Up(finger);
 }
 
-void Driver::Tap(Vec2 position) { Hold(position, kTapTime); }
+void Driver::Tap(Vec2 position) {
+    Hold(position, kTapTime);
+}
 
-void Driver::Hold(Vec2 position, double seconds) { Drag(position, position, seconds); }
+void Driver::Hold(Vec2 position, double seconds) {
+    Drag(position, position, seconds);
+}
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     Down(kFirstFinger, from);
@@ -188,7 +199,9 @@ void Driver::Restart() {
     TheClock().SetUnixTime(std::max(unixTime, TheClock().UnixTime()));
 }
 
-bool Driver::TakeSound(const std::string& event) { return std::erase(startedSounds, event) > 0; }
+bool Driver::TakeSound(const std::string& event) {
+    return std::erase(startedSounds, event) > 0;
+}
 
 void Driver::OnLogEntry(const LogEntry& entry) {
     if (entry.IsFailure()) errors.push_back(entry.text);

@@ -39,7 +39,8 @@ public:
     void Load(const std::string& scene);
     void Step(int frames = 1);
     void Wait(double seconds);
-    void WaitUntil(const std::function<bool()>& condition, std::string_view what, double patience = kPatience);
+    void WaitUntil(const std::function<bool()>& condition, std::string_view what,
+                   double patience = kPatience);
 
     // Positions are screen pixels. Each runs the frames that the game needs to notice.
     void Down(int finger, Vec2 position);

@@ -22,10 +22,13 @@ Json TreeOf(const std::vector<Ref<SceneObject>>& objects) {
     Json nodes = Json::array();
     for (const auto& object : objects) {
         if (!object->ActiveSelf()) continue;
-        Json node = {{"name", object->Name()}, {"at", Rounded(ScreenPositionOf(*object) / Vec2{TheScreen().Size()})}};
-        for (const auto& component : object->GetComponents<Component>()) node["components"].push_back(component->TypeName());
+        Json node = {{"name", object->Name()},
+                     {"at", Rounded(ScreenPositionOf(*object) / Vec2{TheScreen().Size()})}};
+        for (const auto& component : object->GetComponents<Component>())
+            node["components"].push_back(component->TypeName());
         if (const std::string text = ShownText(*object); !text.empty()) node["text"] = text;
-        if (Json children = TreeOf(object->Children()); !children.empty()) node["children"] = std::move(children);
+        if (Json children = TreeOf(object->Children()); !children.empty())
+            node["children"] = std::move(children);
         nodes.push_back(std::move(node));
     }
     return nodes;
@@ -41,7 +44,8 @@ void Save(const Path& file, std::span<const std::uint8_t> bytes) {
 Ref<SceneObject> FindByPath(std::string_view path) {
     Ref<SceneObject> found;
     TheWorld().Walk([&](SceneObject& object) {
-        if (path.ends_with(object.Name()) && ("/" + object.Path()).ends_with(Concat("/", path))) found = object;
+        if (path.ends_with(object.Name()) && ("/" + object.Path()).ends_with(Concat("/", path)))
+            found = object;
         return !found;
     });
     return found;
@@ -54,11 +58,13 @@ Vec2 ScreenPositionOf(SceneObject& object) {
 Vec2 Locate(const std::string& place) {
     if (const auto object = FindByPath(place)) {
         const Vec2 position = ScreenPositionOf(*object);
-        if (!Rect::Between(Vec2{0}, TheScreen().Size()).Contains(position)) throw Error{Concat("\"", place, "\" is off the screen")};
+        if (!Rect::Between(Vec2{0}, TheScreen().Size()).Contains(position))
+            throw Error{Concat("\"", place, "\" is off the screen")};
         return position;
     }
     const auto fractions = Split(place, ',');
-    if (fractions.size() != 2) throw Error{Concat("no active object is named \"", place, "\" in ", TheWorld().ActiveSceneName())};
+    if (fractions.size() != 2)
+        throw Error{Concat("no active object is named \"", place, "\" in ", TheWorld().ActiveSceneName())};
     return Vec2{ParseNumber(fractions[0]), ParseNumber(fractions[1])} * Vec2{TheScreen().Size()};
 }
 
@@ -76,6 +82,8 @@ void SaveScreenshot(const Path& file) {
     throw Error{"there is no renderer"};
 }
 
-void SaveTree(const Path& file) { Save(file, ToBytes(JsonText(TreeOf(TheWorld().Roots()), 1))); }
+void SaveTree(const Path& file) {
+    Save(file, ToBytes(JsonText(TreeOf(TheWorld().Roots()), 1)));
+}
 
 }  // namespace ringlets

@@ -10,7 +10,9 @@ namespace {
 
 class Monkey {
 public:
-    explicit Monkey(Driver& driver) : driver{driver} { random.Seed(driver.options.seed * 7919 + TheClock().FrameCount()); }
+    explicit Monkey(Driver& driver) : driver{driver} {
+        random.Seed(driver.options.seed * 7919 + TheClock().FrameCount());
+    }
 
     void DoSomething() {
         int roll = random.Range(0, 100);
@@ -72,7 +74,8 @@ void RunMonkey(Driver& driver, double seconds) {
     driver.SetPaused(false);
     driver.refusesQuit = true;
     Monkey monkey{driver};
-    for (const double end = TheClock().RealTime() + seconds; TheClock().RealTime() < end;) monkey.DoSomething();
+    for (const double end = TheClock().RealTime() + seconds; TheClock().RealTime() < end;)
+        monkey.DoSomething();
     driver.refusesQuit = false;
 }
 

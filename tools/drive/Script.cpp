@@ -25,10 +25,12 @@ Condition TakeCondition(Words& words, Driver& driver) {
     if (words.Take("object")) return [name = words.RestAsText()] { return FindByPath(name) != nullptr; };
     if (words.Take("text")) return [text = words.RestAsText()] { return IsTextShown(text); };
     if (words.Take("sound")) return [&driver, event = words.RestAsText()] { return driver.TakeSound(event); };
-    if (words.Take("file")) return [name = words.Next()] { return Files::Exists(Path{TheFiles().DataFolder()} / name); };
+    if (words.Take("file"))
+        return [name = words.Next()] { return Files::Exists(Path{TheFiles().DataFolder()} / name); };
     if (words.Take("link")) {
         return [&driver, text = words.Next()] {
-            return std::ranges::any_of(driver.OpenedLinks(), [&](const auto& url) { return Contains(url, text); });
+            return std::ranges::any_of(driver.OpenedLinks(),
+                                       [&](const auto& url) { return Contains(url, text); });
         };
     }
     if (words.Take("pref")) {
@@ -41,14 +43,16 @@ Condition TakeCondition(Words& words, Driver& driver) {
 
 void Expect(Words& words, Driver& driver) {
     std::string found = "the scene is " + TheWorld().ActiveSceneName();
-    if (Words ahead = words; ahead.Take("pref")) found = "it is " + ThePreferences().Describe(ahead.Next()).value_or("not set");
+    if (Words ahead = words; ahead.Take("pref"))
+        found = "it is " + ThePreferences().Describe(ahead.Next()).value_or("not set");
     if (!TakeCondition(words, driver)()) throw Error{"not so; " + found};
 }
 
 void WaitFor(Words& words, Driver& driver) {
     const bool needsClearView = Words{words}.Take("scene") || Words{words}.Take("object");
     const Condition holds = TakeCondition(words, driver);
-    driver.WaitUntil([&] { return !(needsClearView && IsInTransition()) && holds(); }, "it, with no transition in the way");
+    driver.WaitUntil([&] { return !(needsClearView && IsInTransition()) && holds(); },
+                     "it, with no transition in the way");
 }
 
 void Restart(Words& words, Driver& driver) {
@@ -59,8 +63,12 @@ void Restart(Words& words, Driver& driver) {
     driver.Step();
 }
 
-int Finger(Words& words) { return ToInt(static_cast<float>(words.NextNumber())); }
-Vec2 At(Words& words) { return Locate(words.Next()); }
+int Finger(Words& words) {
+    return ToInt(static_cast<float>(words.NextNumber()));
+}
+Vec2 At(Words& words) {
+    return Locate(words.Next());
+}
 
 /// Calls a member of the driver. The braces make the arguments be taken from left to right.
 template <class... Params, class... Takers>
@@ -94,7 +102,9 @@ void RunCommand(Words& words, Driver& driver) {
 }
 
 /// `options` has been read already, and `allow error` must come before the first frame to cover it.
-bool NeedsScene(Words words) { return !words.IsEmpty() && !words.Take("options") && !words.Take("allow") && !words.Take("include"); }
+bool NeedsScene(Words words) {
+    return !words.IsEmpty() && !words.Take("options") && !words.Take("allow") && !words.Take("include");
+}
 
 }  // namespace
 
@@ -109,7 +119,8 @@ Script Script::FromFile(const Path& file) {
 
 std::vector<std::string> Script::OwnOptions() const {
     for (const std::string& line : lines) {
-        if (Words words{line}; !words.IsEmpty()) return words.Take("options") ? words.Rest() : std::vector<std::string>{};
+        if (Words words{line}; !words.IsEmpty())
+            return words.Take("options") ? words.Rest() : std::vector<std::string>{};
     }
     return {};
 }
@@ -119,7 +130,8 @@ void Script::Play(Driver& driver, int includeDepth) const {
     for (std::size_t index = 0; index < lines.size(); ++index) {
         try {
             Words words{lines[index]};
-            if (NeedsScene(words) && TheWorld().ActiveSceneName().empty() && TheWorld().IsLoading()) driver.Step();
+            if (NeedsScene(words) && TheWorld().ActiveSceneName().empty() && TheWorld().IsLoading())
+                driver.Step();
             if (words.IsEmpty() || words.Take("options")) continue;
             if (words.Take("include")) {
                 FromFile(file.parent_path() / words.Next()).Play(driver, includeDepth + 1);

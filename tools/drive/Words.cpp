@@ -35,7 +35,9 @@ std::string Words::Next() {
     return word;
 }
 
-double Words::NextNumber() { return ParseNumber(Next()); }
+double Words::NextNumber() {
+    return ParseNumber(Next());
+}
 
 std::string Words::RestAsText() {
     std::string text = Next();
@@ -43,6 +45,8 @@ std::string Words::RestAsText() {
     return text;
 }
 
-std::vector<std::string> Words::Rest() { return std::exchange(words, {}); }
+std::vector<std::string> Words::Rest() {
+    return std::exchange(words, {});
+}
 
 }  // namespace ringlets

@@ -19,8 +19,11 @@ void Run(const std::vector<std::string>& words) {
 
     const auto files = commandLine.Parse(words);
     if (wantsHelp) {
-        return Print("Usage: ringlets-drive [OPTION]... SCRIPT\nPlays the game off screen from a script (\"-\" is standard "
-                     "input); see docs/driver.md.\n\n" + commandLine.Help());
+        return Print(
+            "Usage: ringlets-drive [OPTION]... SCRIPT\nPlays the game off screen from a script (\"-\" is "
+            "standard "
+            "input); see docs/driver.md.\n\n" +
+            commandLine.Help());
     }
     if (files.size() != 1) throw Error{"one script is needed (try --help)"};
     const Script script = Script::FromFile(files.front());
