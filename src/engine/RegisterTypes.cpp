@@ -3,6 +3,7 @@
 #include "engine/animation/RegisterTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/physics/RegisterTypes.h"
+#include "engine/audio/AudioSource.h"
 
 namespace ringlets {
 

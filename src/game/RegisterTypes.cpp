@@ -2,12 +2,14 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/common/EventGame.h"
+#include "game/common/sound/SoundHandlers.h"
 
 namespace ringlets {
 
 void RegisterGameTypes(TypeRegistry& types) {
     Enumeration::AddCatalogue(EventGame::Catalogue());
     // One line a folder.
+    types.Add<SingleSoundHandler, ParamSoundHandler, StartStopSoundHandler, VoicePitch, SoundNameAssigner>();
 }
 
 }  // namespace ringlets

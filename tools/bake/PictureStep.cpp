@@ -12,15 +12,6 @@ namespace {
 
 constexpr const char* kSharedPaint = "art/paint.svg";
 
-/// Runs `work`, and puts `subject` before the message of what it throws.
-auto About(const std::string& subject, const auto& work) {
-    try {
-        return work();
-    } catch (const std::exception& error) {
-        throw std::runtime_error{subject + ": " + error.what()};
-    }
-}
-
 std::vector<Drawing> ReadAll(const std::vector<Path>& sources, const Context& context) {
     const bool hasPaint = std::filesystem::exists(context.sourceFolder / kSharedPaint);
     const std::string shared = hasPaint ? context.Read(kSharedPaint) : "";

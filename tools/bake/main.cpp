@@ -6,6 +6,7 @@
 #include "HairStyleStep.h"
 #include "LockStep.h"
 #include "PictureStep.h"
+#include "SoundStep.h"
 
 using namespace ringlets::bake;
 
@@ -18,6 +19,7 @@ int main(int argumentCount, char** arguments) {
     steps.push_back(std::make_unique<PictureStep>());
     steps.push_back(std::make_unique<LockStep>());
     steps.push_back(std::make_unique<HairStyleStep>());
+    steps.push_back(std::make_unique<SoundStep>());
     steps.push_back(std::make_unique<CopyStep>());
     try {
         return Bake(arguments[1], arguments[2], steps) ? 0 : 1;
