@@ -2,8 +2,8 @@
 
 #include "engine/animation/RegisterTypes.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/physics/RegisterTypes.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/RegisterTypes.h"
 
 namespace ringlets {
 
