@@ -24,6 +24,8 @@ public:
 
     /// The material of `materials/<name>.json`, loaded once and shared; null when there is none.
     static std::shared_ptr<Material> Load(std::string_view name);
+    /// Throws on a mistake. docs/content.md has the format.
+    static std::shared_ptr<Material> FromJson(const Json& json);
 
     /// A copy with the same name.
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }

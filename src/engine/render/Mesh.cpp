@@ -9,6 +9,13 @@ std::shared_ptr<Mesh> Mesh::Quad() {
              .triangles = {0, 2, 1, 2, 3, 1}});
 }
 
+void Mesh::Describe(Fields& fields) {
+ fields("vertices", vertices);
+ fields("uvs", uvs);
+ fields("colors", colors);
+ fields("triangles", triangles);
+}
+
 void Mesh::Clear() {
     vertices.clear();
     uvs.clear();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/RenderFields.h"
 
 namespace ringlets {
 
@@ -13,6 +14,7 @@ struct Mesh {
     /// A square of side 1 around the origin, showing a whole texture.
     static std::shared_ptr<Mesh> Quad();
 
+    void Describe(Fields& fields);
     void Clear();
     /// The box around the vertices.
     Bounds LocalBounds() const;

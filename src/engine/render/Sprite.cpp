@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/platform/Files.h"
 #include "engine/render/LoadOnce.h"
 #include "engine/render/PixelFile.h"
 
@@ -69,9 +70,10 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, const R
 }
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view name) {
-    return LoadOnce<SpriteAtlas>(Path{"art"} / name / "atlas.json", [name](const Path& path) {
+    const std::string file = Path{"art"} / name / "atlas.json";
+    return LoadOnce<SpriteAtlas>(file, [&](const Path&) {
         auto atlas = std::make_shared<SpriteAtlas>();
-        const Json entries = ReadJsonFile(path);
+        const Json entries = TheData().ReadJson(file).value();
         for (const auto& entry : entries.items()) {
             atlas->sprites[entry.key()] = ReadSprite(name, entry.key(), entry.value());
         }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderFields.h"
 
 namespace ringlets {
 
