@@ -4,12 +4,14 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RegisterTypes.h"
+#include "engine/render/RegisterTypes.h"
 
 namespace ringlets {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterPhysicsTypes(types);
+    RegisterRenderTypes(types);
 }
 
 }  // namespace ringlets

@@ -14,7 +14,9 @@ Ref<Camera> Camera::Main() {
     return nullptr;
 }
 
-Signal<Camera&>& Camera::PostRender() { return TheRenderWorld().CameraRendered; }
+Signal<Camera&>& Camera::PostRender() {
+    return TheRenderWorld().CameraRendered;
+}
 
 void Camera::Describe(Fields& fields) {
     fields("orthographicSize", orthographicSize);
@@ -25,13 +27,21 @@ void Camera::Describe(Fields& fields) {
     fields("nearClipPlane", nearClipPlane);
 }
 
-void Camera::OnEnable() { TheRenderWorld().Add(*this); }
+void Camera::OnEnable() {
+    TheRenderWorld().Add(*this);
+}
 
-void Camera::OnDisable() { TheRenderWorld().Remove(*this); }
+void Camera::OnDisable() {
+    TheRenderWorld().Remove(*this);
+}
 
-void Camera::Render() { TheRenderWorld().Render(*this); }
+void Camera::Render() {
+    TheRenderWorld().Render(*this);
+}
 
-IVec2 Camera::PixelSize() const { return targetTexture ? targetTexture->Size() : TheScreen().Size(); }
+IVec2 Camera::PixelSize() const {
+    return targetTexture ? targetTexture->Size() : TheScreen().Size();
+}
 
 float Camera::Aspect() const {
     const Vec2 size = PixelSize();

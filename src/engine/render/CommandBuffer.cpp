@@ -10,7 +10,8 @@ void CommandBuffer::Clear() {
     output = {};
 }
 
-void CommandBuffer::SetRenderTarget(std::shared_ptr<RenderTexture> first, std::shared_ptr<RenderTexture> second) {
+void CommandBuffer::SetRenderTarget(std::shared_ptr<RenderTexture> first,
+                                    std::shared_ptr<RenderTexture> second) {
     output.first = std::move(first);
     output.second = std::move(second);
 }
@@ -47,7 +48,8 @@ void Blit(const Texture& source, RenderTexture& destination) {
     Blit(source, destination, copying);
 }
 
-void Blit(const Texture& source, RenderTexture& destination, const Material& material, RenderTexture* second) {
+void Blit(const Texture& source, RenderTexture& destination, const Material& material,
+          RenderTexture* second) {
     DrawList list;
     list.SetMaterial(&material);
     list.AddQuad(&source, {-1, -1, 2, 2}, {0, 0, 1, 1});

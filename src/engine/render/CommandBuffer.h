@@ -14,12 +14,13 @@ public:
     void Clear();
 
     // These hold for the draws recorded after them. A `second` target takes the shader's second output.
-    void SetRenderTarget(std::shared_ptr<RenderTexture> first, std::shared_ptr<RenderTexture> second = nullptr);
+    void SetRenderTarget(std::shared_ptr<RenderTexture> first,
+                         std::shared_ptr<RenderTexture> second = nullptr);
     void SetViewProjectionMatrices(const Mat4& view, const Mat4& projection);
 
     /// `properties` are copied now; the mesh and the material are read by `Execute`.
-    void DrawMesh(std::shared_ptr<const Mesh> mesh, const Mat4& transform, std::shared_ptr<const Material> material,
-                  const PropertyBlock& properties = {});
+    void DrawMesh(std::shared_ptr<const Mesh> mesh, const Mat4& transform,
+                  std::shared_ptr<const Material> material, const PropertyBlock& properties = {});
     std::size_t DrawCount() const { return draws.size(); }
 
     void Execute();
@@ -47,6 +48,7 @@ private:
 /// Fills `destination` with `source`.
 void Blit(const Texture& source, RenderTexture& destination);
 /// Draws the material over all of `destination` (and `second`), with `source` as its "_MainTex".
-void Blit(const Texture& source, RenderTexture& destination, const Material& material, RenderTexture* second = nullptr);
+void Blit(const Texture& source, RenderTexture& destination, const Material& material,
+          RenderTexture* second = nullptr);
 
 }  // namespace ringlets

@@ -15,8 +15,8 @@ bool ShadeAlike(const Material* a, const Material* b) {
 }
 
 bool CanJoin(const DrawList::Batch& a, const DrawList::Batch& b) {
-    return a.texture == b.texture && a.blending == b.blending && a.clip == b.clip && a.overrides == b.overrides &&
-           ShadeAlike(a.material, b.material);
+    return a.texture == b.texture && a.blending == b.blending && a.clip == b.clip &&
+           a.overrides == b.overrides && ShadeAlike(a.material, b.material);
 }
 
 bool IsInvisible(const std::array<Vertex, 4>& corners) {
@@ -94,7 +94,8 @@ void DrawList::AddQuads(const Texture* texture, std::span<const Vertex> corners)
     }
 }
 
-void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> points, std::span<const int> triangles) {
+void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> points,
+                            std::span<const int> triangles) {
     if (!AddIndices(texture, triangles, points.size(), state.blending)) return;
     Vertex* added = vertices.Append(points.size());
     for (const Vertex& point : points) *added++ = {ToView(point.position), point.uv, Tinted(point.color)};
@@ -121,9 +122,12 @@ Color32 DrawList::Tinted(Color color) const {
     return (color * tint).ToBytes();
 }
 
-Color32 DrawList::Tinted(Color32 color) const { return isTinted ? Tinted(Color::FromBytes(color)) : color; }
+Color32 DrawList::Tinted(Color32 color) const {
+    return isTinted ? Tinted(Color::FromBytes(color)) : color;
+}
 
-void DrawList::AddRect(const Texture* texture, const Rect& rect, const Rect& uv, Color32 color, Blending blending) {
+void DrawList::AddRect(const Texture* texture, const Rect& rect, const Rect& uv, Color32 color,
+                       Blending blending) {
     const auto corner = [&](Vec2 at) {
         return Vertex{ToView(rect.Min() + rect.Size() * at), uv.Min() + uv.Size() * at, color};
     };

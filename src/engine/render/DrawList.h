@@ -78,7 +78,8 @@ private:
     void AddRect(const Texture* texture, const Rect& rect, const Rect& uv, Color32 color, Blending blending);
     void AddViewQuad(const Texture* texture, const std::array<Vertex, 4>& corners, Blending blending);
     /// Adds indices into the `vertexCount` vertices that are to follow; false when one is out of range.
-    bool AddIndices(const Texture* texture, std::span<const int> triangles, std::size_t vertexCount, Blending blending);
+    bool AddIndices(const Texture* texture, std::span<const int> triangles, std::size_t vertexCount,
+                    Blending blending);
 
     Buffer<Vertex> vertices;
     Buffer<std::uint32_t> indices;

@@ -25,7 +25,8 @@ void DescribeVertices() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     const auto attribute = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(index);
-        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<void*>(offset));
     };
     attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
     attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
@@ -33,8 +34,8 @@ void DescribeVertices() {
 }
 
 void WritePixels(int level, IVec2 corner, const Image& image) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, image.width, image.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
 void SetSampling(const Texture& texture, int levelCount) {
@@ -42,7 +43,8 @@ void SetSampling(const Texture& texture, int levelCount) {
     const GLint filter = isSmooth ? GL_LINEAR : GL_NEAREST;
     const GLint wrap = texture.wrapMode == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, isSmooth && levelCount > 1 ? GL_LINEAR_MIPMAP_NEAREST : filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    isSmooth && levelCount > 1 ? GL_LINEAR_MIPMAP_NEAREST : filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
@@ -59,7 +61,8 @@ void SetBlending(Blending blending) {
 
 /// What `find` gets from the batch's overrides, or else from its material.
 template <class T>
-const T* Property(const DrawList::Batch& batch, const T* (PropertyBlock::*find)(PropertyId) const, PropertyId id) {
+const T* Property(const DrawList::Batch& batch, const T* (PropertyBlock::*find)(PropertyId) const,
+                  PropertyId id) {
     const T* value = batch.overrides ? (batch.overrides->*find)(id) : nullptr;
     return value || !batch.material ? value : (batch.material->*find)(id);
 }
@@ -125,7 +128,9 @@ Image Gpu::Read(const RenderTexture& texture) {
     return image;
 }
 
-void Gpu::Finish() { glFinish(); }
+void Gpu::Finish() {
+    glFinish();
+}
 
 void Gpu::Patch(const Texture& texture, const Image& premultiplied, IVec2 corner) {
     if (texture.residence.levelCount > 1) return Drop(texture);
@@ -188,7 +193,8 @@ void Gpu::SetViewport(const Viewport& newViewport) {
 void Gpu::SetClip(const std::optional<Rect>& clip) {
     if (!clip) return glDisable(GL_SCISSOR_TEST);
     const auto pixel = [this](Vec2 point) {
-        return viewport.corner + IVec2{glm::round(glm::clamp(point * 0.5f + 0.5f, 0.0f, 1.0f) * Vec2{viewport.size})};
+        return viewport.corner +
+               IVec2{glm::round(glm::clamp(point * 0.5f + 0.5f, 0.0f, 1.0f) * Vec2{viewport.size})};
     };
     const IVec2 corner = pixel(clip->Min()), size = pixel(clip->Max()) - corner;
     glEnable(GL_SCISSOR_TEST);

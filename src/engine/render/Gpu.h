@@ -60,6 +60,8 @@ private:
     Viewport viewport;
 };
 
-inline Gpu& TheGpu() { return AppState<Gpu>(); }
+inline Gpu& TheGpu() {
+    return AppState<Gpu>();
+}
 
 }  // namespace ringlets

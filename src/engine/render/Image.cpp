@@ -32,7 +32,8 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
     png.format = PNG_FORMAT_RGBA;
     Image image{IVec2{png.width, png.height}};
     // A negative stride puts the bottom row first.
-    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), -image.width * kBytesPerPixel, nullptr)) return {};
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), -image.width * kBytesPerPixel, nullptr))
+        return {};
     return image;
 }
 
@@ -56,7 +57,9 @@ std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) {
 Color32 Average(Color32 a, Color32 b, Color32 c, Color32 d) {
     constexpr std::uint32_t kEvenBytes = 0x00ff00ff, kRounding = 0x00020002;
     const auto average = [&](int shift) {
-        const auto half = [shift](Color32 pixel) { return std::bit_cast<std::uint32_t>(pixel) >> shift & kEvenBytes; };
+        const auto half = [shift](Color32 pixel) {
+            return std::bit_cast<std::uint32_t>(pixel) >> shift & kEvenBytes;
+        };
         return ((half(a) + half(b) + half(c) + half(d) + kRounding) >> 2 & kEvenBytes) << shift;
     };
     return std::bit_cast<Color32>(average(0) | average(8));
@@ -77,7 +80,8 @@ Bytes Image::EncodePng() const {
                   .flags = PNG_IMAGE_FLAG_FAST};
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
     Bytes bytes(size);
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), -width * kBytesPerPixel, nullptr)) {
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), -width * kBytesPerPixel,
+                                   nullptr)) {
         throw Error{Concat("cannot encode a PNG: ", png.message)};
     }
     return {bytes.begin(), bytes.begin() + size};
@@ -85,7 +89,8 @@ Bytes Image::EncodePng() const {
 
 Bytes Image::EncodeJpeg(int quality) const {
     constexpr std::size_t kRoomForTables = 4096;
-    const Surface surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+    const Surface surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface};
     if (!surface) throw Error{Concat("cannot encode a JPEG: ", SDL_GetError())};
     for (int y = 0; y < height; ++y) std::copy_n(&At(0, y), width, RowFromBottom(*surface, y));
     Bytes bytes(pixels.size() * kBytesPerPixel + kRoomForTables);
@@ -99,7 +104,8 @@ Bytes Image::EncodeJpeg(int quality) const {
 Image Premultiplied(Image straight) {
     for (Color32& pixel : straight.pixels) {
         if (pixel.a == 255) continue;
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = (*channel * pixel.a + 127) / 255;
     }
     return straight;
 }

@@ -28,7 +28,8 @@ void ReadProperty(Material& material, PropertyId id, const Json& json) {
     if (json.is_number()) {
         material.SetFloat(id, AsFloat(json));
     } else if (json.is_array()) {
-        json.size() == 2 ? material.SetVector(id, ReadValue<Vec2>(json)) : material.SetVector(id, ReadValue<Vec4>(json));
+        json.size() == 2 ? material.SetVector(id, ReadValue<Vec2>(json))
+                         : material.SetVector(id, ReadValue<Vec4>(json));
     } else if (AsString(json).starts_with('#')) {
         material.SetColor(id, ReadValue<Color>(json));
     } else {

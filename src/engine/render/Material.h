@@ -20,7 +20,8 @@ public:
     using Keywords = std::set<std::string, std::less<>>;
 
     Material() = default;
-    explicit Material(std::shared_ptr<Shader> shader) : name{shader ? shader->name : ""}, shader{std::move(shader)} {}
+    explicit Material(std::shared_ptr<Shader> shader)
+        : name{shader ? shader->name : ""}, shader{std::move(shader)} {}
 
     /// The material of `materials/<name>.json`, loaded once and shared; null when there is none.
     static std::shared_ptr<Material> Load(std::string_view name);
@@ -31,7 +32,9 @@ public:
     std::shared_ptr<Material> Clone() const { return std::make_shared<Material>(*this); }
 
     std::shared_ptr<Texture> MainTexture() const { return GetTexture(kMainTexProperty); }
-    void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(kMainTexProperty, std::move(texture)); }
+    void SetMainTexture(std::shared_ptr<Texture> texture) {
+        SetTexture(kMainTexProperty, std::move(texture));
+    }
 
     void EnableKeyword(std::string_view keyword) { keywords.emplace(keyword); }
     void DisableKeyword(std::string_view keyword) { keywords.erase(std::string{keyword}); }

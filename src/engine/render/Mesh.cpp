@@ -10,10 +10,10 @@ std::shared_ptr<Mesh> Mesh::Quad() {
 }
 
 void Mesh::Describe(Fields& fields) {
- fields("vertices", vertices);
- fields("uvs", uvs);
- fields("colors", colors);
- fields("triangles", triangles);
+    fields("vertices", vertices);
+    fields("uvs", uvs);
+    fields("colors", colors);
+    fields("triangles", triangles);
 }
 
 void Mesh::Clear() {

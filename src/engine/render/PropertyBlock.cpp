@@ -24,7 +24,9 @@ void Store(std::vector<std::pair<PropertyId, T>>& entries, PropertyId id, T valu
 
 }  // namespace
 
-void PropertyBlock::SetVector(PropertyId id, const Vec4& value) { Store(vectors, id, value); }
+void PropertyBlock::SetVector(PropertyId id, const Vec4& value) {
+    Store(vectors, id, value);
+}
 
 void PropertyBlock::SetTexture(PropertyId id, std::shared_ptr<Texture> texture) {
     Store(textures, id, std::move(texture));
@@ -45,7 +47,9 @@ std::shared_ptr<Texture> PropertyBlock::GetTexture(PropertyId id) const {
     return texture ? *texture : nullptr;
 }
 
-const Vec4* PropertyBlock::FindVector(PropertyId id) const { return Find(vectors, id); }
+const Vec4* PropertyBlock::FindVector(PropertyId id) const {
+    return Find(vectors, id);
+}
 
 const Texture* PropertyBlock::FindTexture(PropertyId id) const {
     const auto* texture = Find(textures, id);

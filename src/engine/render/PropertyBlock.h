@@ -42,7 +42,9 @@ public:
     void SetVector(PropertyId id, Vec2 value) { SetVector(id, Vec4{value, 0, 0}); }
     void SetFloat(PropertyId id, float value) { SetVector(id, Vec4{value, 0, 0, 0}); }
     void SetInt(PropertyId id, int value) { SetFloat(id, static_cast<float>(value)); }
-    void SetColor(PropertyId id, const Color& value) { SetVector(id, Vec4{value.r, value.g, value.b, value.a}); }
+    void SetColor(PropertyId id, const Color& value) {
+        SetVector(id, Vec4{value.r, value.g, value.b, value.a});
+    }
     void SetTexture(PropertyId id, std::shared_ptr<Texture> texture);
 
     Vec4 GetVector(PropertyId id) const;

@@ -7,6 +7,8 @@
 
 namespace ringlets {
 
-void RegisterRenderTypes(TypeRegistry& types) { types.Add<Camera, MeshRenderer, SpriteRenderer>(); }
+void RegisterRenderTypes(TypeRegistry& types) {
+    types.Add<Camera, MeshRenderer, SpriteRenderer>();
+}
 
 }  // namespace ringlets

@@ -16,9 +16,13 @@ std::shared_ptr<T> Named(const Json& json, std::string_view kind) {
     return loaded;
 }
 
-void ReadFrom(const Json& json, std::shared_ptr<Sprite>& value) { value = Named<Sprite>(json, "sprite"); }
+void ReadFrom(const Json& json, std::shared_ptr<Sprite>& value) {
+    value = Named<Sprite>(json, "sprite");
+}
 
-void ReadFrom(const Json& json, std::shared_ptr<SpriteAtlas>& value) { value = Named<SpriteAtlas>(json, "atlas"); }
+void ReadFrom(const Json& json, std::shared_ptr<SpriteAtlas>& value) {
+    value = Named<SpriteAtlas>(json, "atlas");
+}
 
 void ReadFrom(const Json& json, std::shared_ptr<Texture>& value) {
     value = Named<Texture>(json, "drawing with data-texture");

@@ -30,7 +30,9 @@ bool Shows(const Camera* camera, const Renderer& renderer) {
     return camera ? !renderer.IsOverlay() && renderer.IsSeenBy(*camera) : renderer.IsOverlay();
 }
 
-bool Clears(const Ref<Camera>& camera) { return camera && camera->clearFlags == Camera::ClearFlags::SolidColor; }
+bool Clears(const Ref<Camera>& camera) {
+    return camera && camera->clearFlags == Camera::ClearFlags::SolidColor;
+}
 
 }  // namespace
 
@@ -45,10 +47,13 @@ std::span<const RenderWorld::View> RenderWorld::BuildFrame() {
     return views;
 }
 
-void RenderWorld::DrawToWindow() { DrawFrame(nullptr); }
+void RenderWorld::DrawToWindow() {
+    DrawFrame(nullptr);
+}
 
 const RenderTexture& RenderWorld::DrawOffScreen() {
-    if (!screen || screen->Size() != TheScreen().Size()) screen = std::make_unique<RenderTexture>(TheScreen().Size());
+    if (!screen || screen->Size() != TheScreen().Size())
+        screen = std::make_unique<RenderTexture>(TheScreen().Size());
     DrawFrame(screen.get());
     TheGpu().Finish();
     return *screen;

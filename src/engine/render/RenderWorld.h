@@ -65,6 +65,8 @@ private:
     std::unique_ptr<RenderTexture> screen;
 };
 
-inline RenderWorld& TheRenderWorld() { return AppState<RenderWorld>(); }
+inline RenderWorld& TheRenderWorld() {
+    return AppState<RenderWorld>();
+}
 
 }  // namespace ringlets

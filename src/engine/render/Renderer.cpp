@@ -12,9 +12,13 @@ void Renderer::Describe(Fields& fields) {
     fields("material", material);
 }
 
-void Renderer::OnEnable() { TheRenderWorld().Add(*this); }
+void Renderer::OnEnable() {
+    TheRenderWorld().Add(*this);
+}
 
-void Renderer::OnDisable() { TheRenderWorld().Remove(*this); }
+void Renderer::OnDisable() {
+    TheRenderWorld().Remove(*this);
+}
 
 const std::shared_ptr<Material>& Renderer::OwnMaterial() {
     if (!material || material != ownCopy) {
@@ -24,6 +28,8 @@ const std::shared_ptr<Material>& Renderer::OwnMaterial() {
     return material;
 }
 
-bool Renderer::IsSeenBy(const Camera& camera) const { return camera.cullingMask.Has(Owner().Layer()); }
+bool Renderer::IsSeenBy(const Camera& camera) const {
+    return camera.cullingMask.Has(Owner().Layer());
+}
 
 }  // namespace ringlets

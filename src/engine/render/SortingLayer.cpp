@@ -14,12 +14,13 @@ constexpr std::string_view kDefaultName = "Default";
 struct LayerList {
     int IndexOf(std::string_view name) const {
         const auto found = std::find(names.begin(), names.end(), name);
-        if (found == names.end()) throw Error{Concat("the sorting layer \"", name, "\" is not in ", kListFile)};
+        if (found == names.end())
+            throw Error{Concat("the sorting layer \"", name, "\" is not in ", kListFile)};
         return static_cast<int>(found - names.begin());
     }
 
-    std::vector<std::string> names =
-        ReadValue<std::vector<std::string>>(TheData().ReadJson(kListFile).value_or(Json::array({kDefaultName})));
+    std::vector<std::string> names = ReadValue<std::vector<std::string>>(
+        TheData().ReadJson(kListFile).value_or(Json::array({kDefaultName})));
     int defaultIndex = IndexOf(kDefaultName);
 };
 

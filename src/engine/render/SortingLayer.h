@@ -27,7 +27,9 @@ private:
 
 template <>
 struct FieldType<SortingLayer> {
-    static void Read(const Json& json, SortingLayer& layer, Linker&) { layer = SortingLayer{ReadValue<std::string>(json)}; }
+    static void Read(const Json& json, SortingLayer& layer, Linker&) {
+        layer = SortingLayer{ReadValue<std::string>(json)};
+    }
 };
 
 }  // namespace ringlets

@@ -38,7 +38,8 @@ std::shared_ptr<Sprite> ReadSprite(const Path& atlas, const std::string& name, c
     sprite->pixelsPerUnit = kDrawingPixelsPerUnit;
     sprite->isOpaque = AsBool(Member(entry, "opaque"));
     for (const Json& piece : Member(entry, "cover")) {
-        sprite->cover.push_back(Scaled(AsRect(piece), sprite->quad.Size() / pixels.Size(), sprite->quad.Min()));
+        sprite->cover.push_back(
+            Scaled(AsRect(piece), sprite->quad.Size() / pixels.Size(), sprite->quad.Min()));
     }
     return sprite;
 }

@@ -12,7 +12,9 @@ void SpriteRenderer::Describe(Fields& fields) {
     fields("flipY", flipY);
 }
 
-Bounds SpriteRenderer::LocalBounds() const { return sprite ? sprite->LocalBounds().Transformed(Flip()) : Bounds{}; }
+Bounds SpriteRenderer::LocalBounds() const {
+    return sprite ? sprite->LocalBounds().Transformed(Flip()) : Bounds{};
+}
 
 void SpriteRenderer::Submit(DrawList& list) {
     if (!sprite) return;
@@ -20,6 +22,8 @@ void SpriteRenderer::Submit(DrawList& list) {
     list.AddSprite(*sprite, color);
 }
 
-Mat4 SpriteRenderer::Flip() const { return glm::scale(Mat4{1}, {flipX ? -1 : 1, flipY ? -1 : 1, 1}); }
+Mat4 SpriteRenderer::Flip() const {
+    return glm::scale(Mat4{1}, {flipX ? -1 : 1, flipY ? -1 : 1, 1});
+}
 
 }  // namespace ringlets

@@ -58,7 +58,9 @@ Texture::~Texture() {
     if (Gpu* gpu = Holder()) gpu->Drop(*this);
 }
 
-Gpu* Texture::Holder() const { return residence.gpu.Get(); }
+Gpu* Texture::Holder() const {
+    return residence.gpu.Get();
+}
 
 ImageTexture::ImageTexture(Image image) : Texture{image.Size()}, image{std::move(image)} {
     if (Width() <= 0 || Height() <= 0) throw Error{"a texture needs at least one pixel"};
@@ -87,7 +89,9 @@ std::shared_ptr<RenderTexture> RenderTexture::Temporary(IVec2 size) {
     return pool.emplace_back(std::make_shared<RenderTexture>(size));
 }
 
-Image RenderTexture::Pixels() const { return Unpremultiplied(TheGpu().Read(*this)); }
+Image RenderTexture::Pixels() const {
+    return Unpremultiplied(TheGpu().Read(*this));
+}
 
 void RenderTexture::Clear(Color color) {
     TheGpu().SetTargets(*this);
