@@ -1,6 +1,8 @@
 #include "SoundStep.h"
 
+#include <algorithm>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -66,6 +68,14 @@ std::string ShortTune(const Words& source) {
            Spaced(source.begin() + 2, source.end()) + "z16\n";
 }
 
+/// "tune FILE ARGUMENT...": the arguments take the places of $1, $2 and so on.
+std::string Filled(std::string abc, const Words& source) {
+    for (std::size_t i = 2; i < source.size(); ++i) {
+        abc = std::regex_replace(abc, std::regex{"\\$" + std::to_string(i - 1)}, source[i]);
+    }
+    return abc;
+}
+
 class SoundBaker {
 public:
     SoundBaker(const Context& context, Path folder) : context{context}, folder{std::move(folder)} {}
@@ -111,7 +121,7 @@ private:
     }
 
     Wave Source(const Words& source) const {
-        if (source.at(0) == "tune") return Wave::Played(context.Read(folder / source.at(1)));
+        if (source.at(0) == "tune") return Wave::Played(Filled(context.Read(folder / source.at(1)), source));
         return source[0] == "notes" ? Wave::Played(ShortTune(source)) : Wave::Synthesised(source);
     }
 
