@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RegisterTypes.h"
 #include "engine/render/RegisterTypes.h"
+#include "engine/ui/RegisterTypes.h"
 
 namespace ringlets {
 
@@ -12,6 +13,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterAnimationTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);
+    RegisterUiTypes(types);
 }
 
 }  // namespace ringlets

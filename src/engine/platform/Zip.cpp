@@ -72,7 +72,7 @@ std::optional<Bytes> UnzipFirstEntry(std::span<const std::uint8_t> archive) {
 std::optional<Bytes> UnzipEntry(std::span<const std::uint8_t> archive, std::string_view entryName) {
     const Archive opened = Open(SourceOf(archive), ZIP_RDONLY);
     if (!opened) return std::nullopt;
-    return Extract({zip_fopen(opened.get(), std::string{entryName}.c_str(), 0), zip_fclose});
+    return Extract({zip_fopen(opened.get(), std::string{entryName}.c_str(), ZIP_FL_NOCASE), zip_fclose});
 }
 
 }  // namespace ringlets
