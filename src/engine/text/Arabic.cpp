@@ -15,8 +15,12 @@ namespace {
 /// What is left in place of the second letter of a ligature.
 constexpr FriBidiChar kLigatureFiller = 0xFEFF;
 
-bool IsJoinedForm(char32_t c) { return (c >= 0xFB50 && c <= 0xFC3F) || (c >= 0xFE70 && c <= 0xFEFC); }
-bool IsArabic(char32_t c) { return (c >= 0x600 && c <= 0x6FF) || (c >= 0x750 && c <= 0x77F) || IsJoinedForm(c); }
+bool IsJoinedForm(char32_t c) {
+    return (c >= 0xFB50 && c <= 0xFC3F) || (c >= 0xFE70 && c <= 0xFEFC);
+}
+bool IsArabic(char32_t c) {
+    return (c >= 0x600 && c <= 0x6FF) || (c >= 0x750 && c <= 0x77F) || IsJoinedForm(c);
+}
 
 /// Shapes a stretch of text without tags or line breaks, and orders it from the right.
 std::u32string ShapeRun(std::u32string_view run) {
@@ -31,12 +35,18 @@ std::u32string ShapeRun(std::u32string_view run) {
     return {visual.rbegin(), visual.rend()};
 }
 
-std::size_t SeparatorLength(std::u32string_view text) { return text.starts_with(U'\n') ? 1 : RichTagLength(text); }
+std::size_t SeparatorLength(std::u32string_view text) {
+    return text.starts_with(U'\n') ? 1 : RichTagLength(text);
+}
 
 }  // namespace
 
-bool ContainsArabic(std::string_view text) { return std::ranges::any_of(DecodeUtf8(text), IsArabic); }
-bool IsShapedArabic(std::string_view text) { return std::ranges::any_of(DecodeUtf8(text), IsJoinedForm); }
+bool ContainsArabic(std::string_view text) {
+    return std::ranges::any_of(DecodeUtf8(text), IsArabic);
+}
+bool IsShapedArabic(std::string_view text) {
+    return std::ranges::any_of(DecodeUtf8(text), IsJoinedForm);
+}
 
 std::string ShapeArabic(std::string_view text) {
     const std::u32string codePoints = DecodeUtf8(text);

@@ -45,9 +45,13 @@ const FontFace& FaceOf(std::string_view file) {
 
 }  // namespace
 
-const Font& Font::Default() { return AppState<Font>(); }
+const Font& Font::Default() {
+    return AppState<Font>();
+}
 
-void Font::Describe(Fields& fields) { fields("faces", faces); }
+void Font::Describe(Fields& fields) {
+    fields("faces", faces);
+}
 
 const FontFace* Font::FaceFor(char32_t codePoint) const {
     for (const std::string& file : faces) {
@@ -62,7 +66,8 @@ const FontFace* Font::FaceFor(char32_t codePoint) const {
 
 std::string Font::MissingGlyphs(std::string_view text) const {
     std::u32string missing = DecodeUtf8(text);
-    std::erase_if(missing, [this](char32_t codePoint) { return IsWhiteSpace(codePoint) || FaceFor(codePoint); });
+    std::erase_if(missing,
+                  [this](char32_t codePoint) { return IsWhiteSpace(codePoint) || FaceFor(codePoint); });
     return EncodeUtf8(missing);
 }
 

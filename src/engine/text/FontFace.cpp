@@ -50,7 +50,9 @@ FontFace::FontFace(const std::filesystem::path& file, float extraWeight)
 
 FontFace::~FontFace() = default;
 
-bool FontFace::Has(char32_t codePoint) const { return FT_Get_Char_Index(handles->face, codePoint) != 0; }
+bool FontFace::Has(char32_t codePoint) const {
+    return FT_Get_Char_Index(handles->face, codePoint) != 0;
+}
 
 float FontFace::Advance(char32_t codePoint) const {
     FT_Fixed advance = 0;
@@ -64,7 +66,8 @@ GlyphBitmap FontFace::Rasterize(char32_t codePoint, int pixelsPerEm, int outline
         FT_Load_Char(face, codePoint, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
         return {};
     }
-    if (extraWeight > 0) FT_Outline_Embolden(&face->glyph->outline, ToInt(extraWeight * pixelsPerEm * kSubpixels));
+    if (extraWeight > 0)
+        FT_Outline_Embolden(&face->glyph->outline, ToInt(extraWeight * pixelsPerEm * kSubpixels));
 
     FT_Glyph glyph = nullptr;
     if (FT_Get_Glyph(face->glyph, &glyph)) return {};

@@ -20,7 +20,8 @@ int StepSize(float pixelsPerEm) {
 
 }  // namespace
 
-const GlyphAtlas::Picture& GlyphAtlas::Get(const FontFace& face, char32_t codePoint, float pixelsPerEm, float outline) {
+const GlyphAtlas::Picture& GlyphAtlas::Get(const FontFace& face, char32_t codePoint, float pixelsPerEm,
+                                           float outline) {
     const int size = StepSize(pixelsPerEm);
     const int outlinePixels = ToInt(std::ceil(Clamp01(outline) * static_cast<float>(size)));
     const auto [entry, isNew] = pictures.try_emplace({&face, codePoint, size, outlinePixels});
@@ -33,7 +34,8 @@ GlyphAtlas::Picture GlyphAtlas::Add(const GlyphBitmap& bitmap, int pixelsPerEm) 
     if (bitmap.coverage.empty() || std::max(size.x, size.y) > kPageSize) return {};
 
     Image patch{bitmap.size};
-    for (std::size_t i = 0; i < bitmap.coverage.size(); ++i) patch.pixels[i] = {255, 255, 255, bitmap.coverage[i]};
+    for (std::size_t i = 0; i < bitmap.coverage.size(); ++i)
+        patch.pixels[i] = {255, 255, 255, bitmap.coverage[i]};
     const IVec2 corner = Reserve(size);
     pages.back()->SetPixels(patch, corner + kMargin);
 

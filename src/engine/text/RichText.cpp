@@ -15,8 +15,9 @@ constexpr std::size_t kLongestTag = 24;
 constexpr std::string_view kColorTag = "color=";
 constexpr std::string_view kPlainTags[] = {"br", "/color", "b", "/b", "i", "/i", "u", "/u"};
 constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
-    {"black", "#000000"},  {"blue", "#2f6bff"}, {"green", "#2fbf4f"}, {"grey", "#808080"},   {"orange", "#ff9a1f"},
-    {"purple", "#a040d0"}, {"red", "#ff4040"},  {"white", "#ffffff"}, {"yellow", "#ffe02f"},
+    {"black", "#000000"}, {"blue", "#2f6bff"},   {"green", "#2fbf4f"},
+    {"grey", "#808080"},  {"orange", "#ff9a1f"}, {"purple", "#a040d0"},
+    {"red", "#ff4040"},   {"white", "#ffffff"},  {"yellow", "#ffe02f"},
 };
 
 /// What stands between the brackets, in lower case and without quotes.

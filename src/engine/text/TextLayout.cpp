@@ -21,14 +21,21 @@ constexpr float kSpaceAdvance = 0.29f;
 constexpr float kWidthTolerance = 0.002f;
 constexpr int kBestFitSteps = 7;
 
-bool IsOneOf(char32_t c, std::u32string_view set) { return set.find(c) != set.npos; }
-bool IsBreakingSpace(char32_t c) { return IsWhiteSpace(c) && !IsOneOf(c, U"\u00A0\u202F"); }
+bool IsOneOf(char32_t c, std::u32string_view set) {
+    return set.find(c) != set.npos;
+}
+bool IsBreakingSpace(char32_t c) {
+    return IsWhiteSpace(c) && !IsOneOf(c, U"\u00A0\u202F");
+}
 
 /// Chinese and Japanese are written without spaces; Korean has them.
-bool IsIdeographic(char32_t c) { return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF); }
+bool IsIdeographic(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
 
 bool CanBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U"、。，．・：；？！）」』】》”’…ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;?!)";
+    constexpr std::u32string_view kNeverFirst =
+        U"、。，．・：；？！）」』】》”’…ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ,.:;?!)";
     constexpr std::u32string_view kNeverLast = U"（「『【《“‘(";
     if (IsWhiteSpace(after) || IsOneOf(after, kNeverFirst) || IsOneOf(before, kNeverLast)) return false;
     return IsBreakingSpace(before) || before == U'-' || IsIdeographic(before) || IsIdeographic(after);
@@ -56,13 +63,16 @@ TextLayout::TextLayout(const Font& font, std::string_view text, const Options& w
     }
 }
 
-Vec2 TextLayout::Measure(float fontSize, float width) const { return SizeOf(BreakLines(width / fontSize)) * fontSize; }
+Vec2 TextLayout::Measure(float fontSize, float width) const {
+    return SizeOf(BreakLines(width / fontSize)) * fontSize;
+}
 
 float TextLayout::BestFit(float smallest, float largest, Vec2 box) const {
     const auto fits = [&](float fontSize) {
         const std::vector<Line> lines = BreakLines(box.x / fontSize);
         const Vec2 excess = SizeOf(lines) - box / fontSize;
-        return std::max(excess.x, excess.y) <= kWidthTolerance && std::ranges::none_of(lines, &Line::breaksWord);
+        return std::max(excess.x, excess.y) <= kWidthTolerance &&
+               std::ranges::none_of(lines, &Line::breaksWord);
     };
     if (fits(largest)) return largest;
     for (int step = 0; step < kBestFitSteps; ++step) {
@@ -81,7 +91,8 @@ std::vector<TextLayout::Glyph> TextLayout::Place(float fontSize, const Rect& box
     for (const Line& line : lines) {
         float x = box.x + (box.width - line.width * fontSize) * alignment.x;
         for (std::size_t i = 0; i < line.end - line.begin; ++i) {
-            Glyph& glyph = placed.emplace_back(glyphs[options.rightToLeft ? line.end - 1 - i : line.begin + i]);
+            Glyph& glyph =
+                placed.emplace_back(glyphs[options.rightToLeft ? line.end - 1 - i : line.begin + i]);
             glyph.pen = {x, baseline};
             x += glyph.advance * fontSize;
         }

@@ -36,14 +36,17 @@ char32_t TakeCodePoint(std::string_view& text) {
 struct CaseRange {
     int first, last, stride, distance;
 
-    bool HasCapital(int letter) const { return letter >= first && letter <= last && (letter - first) % stride == 0; }
+    bool HasCapital(int letter) const {
+        return letter >= first && letter <= last && (letter - first) % stride == 0;
+    }
 };
 
 constexpr CaseRange kCaseRanges[] = {
-    {0x41, 0x5A, 1, 32},   {0xC0, 0xD6, 1, 32},   {0xD8, 0xDE, 1, 32},     {0x100, 0x12E, 2, 1},  {0x132, 0x136, 2, 1},
-    {0x139, 0x147, 2, 1},  {0x14A, 0x176, 2, 1},  {0x178, 0x178, 1, -121}, {0x179, 0x17D, 2, 1},  {0x386, 0x386, 1, 38},
-    {0x388, 0x38A, 1, 37}, {0x38C, 0x38C, 1, 64}, {0x38E, 0x38F, 1, 63},   {0x391, 0x3A1, 1, 32}, {0x3A3, 0x3AB, 1, 32},
-    {0x400, 0x40F, 1, 80}, {0x410, 0x42F, 1, 32}, {0x48A, 0x4BE, 2, 1},
+    {0x41, 0x5A, 1, 32},   {0xC0, 0xD6, 1, 32},   {0xD8, 0xDE, 1, 32},   {0x100, 0x12E, 2, 1},
+    {0x132, 0x136, 2, 1},  {0x139, 0x147, 2, 1},  {0x14A, 0x176, 2, 1},  {0x178, 0x178, 1, -121},
+    {0x179, 0x17D, 2, 1},  {0x386, 0x386, 1, 38}, {0x388, 0x38A, 1, 37}, {0x38C, 0x38C, 1, 64},
+    {0x38E, 0x38F, 1, 63}, {0x391, 0x3A1, 1, 32}, {0x3A3, 0x3AB, 1, 32}, {0x400, 0x40F, 1, 80},
+    {0x410, 0x42F, 1, 32}, {0x48A, 0x4BE, 2, 1},
 };
 
 char32_t Capital(char32_t letter) {
@@ -87,7 +90,9 @@ std::string EncodeUtf8(std::u32string_view codePoints) {
     return text;
 }
 
-std::size_t CountCodePoints(std::string_view text) { return DecodeUtf8(text).size(); }
+std::size_t CountCodePoints(std::string_view text) {
+    return DecodeUtf8(text).size();
+}
 
 std::string FirstCodePoints(std::string_view text, std::size_t count) {
     return EncodeUtf8(DecodeUtf8(text).substr(0, count));
@@ -99,14 +104,20 @@ std::string ReverseCodePoints(std::string_view text) {
     return EncodeUtf8(codePoints);
 }
 
-std::string UpperCase(std::string_view text) { return MapCodePoints(text, Capital); }
-std::string LowerCase(std::string_view text) { return MapCodePoints(text, Small); }
+std::string UpperCase(std::string_view text) {
+    return MapCodePoints(text, Capital);
+}
+std::string LowerCase(std::string_view text) {
+    return MapCodePoints(text, Small);
+}
 
 bool IsWhiteSpace(char32_t codePoint) {
     constexpr std::u32string_view kSpaces = U" \t\n\v\f\r\x85\u00A0\u1680\u2028\u2029\u202F\u205F\u3000";
     return kSpaces.find(codePoint) != kSpaces.npos || (codePoint >= 0x2000 && codePoint <= 0x200A);
 }
 
-bool IsBlank(std::string_view text) { return std::ranges::all_of(DecodeUtf8(text), IsWhiteSpace); }
+bool IsBlank(std::string_view text) {
+    return std::ranges::all_of(DecodeUtf8(text), IsWhiteSpace);
+}
 
 }  // namespace ringlets

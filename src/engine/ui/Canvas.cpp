@@ -37,7 +37,8 @@ void ApplyMask(const SceneObject& object, Canvas::Item& state) {
         const auto corners = mask->Rectangle().WorldCorners();
         const Vec2 min = glm::min(corners[0], corners[2]), max = glm::max(corners[0], corners[2]);
         const Rect outer = state.clip.value_or(Rect::Between(min, max));
-        state.clip = Rect::Between(glm::clamp(min, outer.Min(), outer.Max()), glm::clamp(max, outer.Min(), outer.Max()));
+        state.clip = Rect::Between(glm::clamp(min, outer.Min(), outer.Max()),
+                                   glm::clamp(max, outer.Min(), outer.Max()));
     }
 }
 
@@ -71,10 +72,13 @@ void Canvas::Submit(DrawList& list) {
 }
 
 bool Canvas::IsSeenBy(const Camera& camera) const {
-    return RootCanvas().renderMode == RenderMode::Camera ? ViewCamera() == &camera : Renderer::IsSeenBy(camera);
+    return RootCanvas().renderMode == RenderMode::Camera ? ViewCamera() == &camera
+                                                         : Renderer::IsSeenBy(camera);
 }
 
-bool Canvas::IsOverlay() const { return RootCanvas().renderMode != RenderMode::World && !ViewCamera(); }
+bool Canvas::IsOverlay() const {
+    return RootCanvas().renderMode != RenderMode::World && !ViewCamera();
+}
 
 const Canvas& Canvas::RootCanvas() const {
     const Ref<SceneObject> parent = Owner().Parent();

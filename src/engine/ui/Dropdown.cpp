@@ -30,7 +30,8 @@ void Dropdown::OnPointerClick(const PointerEvent& event) {
 }
 
 void Dropdown::SetValue(int index) {
-    if (index >= 0 && index < std::ssize(options) && std::exchange(value, index) != index) ValueChanged.Raise(index);
+    if (index >= 0 && index < std::ssize(options) && std::exchange(value, index) != index)
+        ValueChanged.Raise(index);
 }
 
 void Dropdown::Open() {

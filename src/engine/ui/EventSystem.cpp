@@ -18,8 +18,9 @@ constexpr float kDragThreshold = 0.018f;
 
 template <class Handler>
 bool HasLive(const SceneObject& object) {
-    return std::ranges::any_of(object.GetComponents<Handler>(),
-                               [](const auto& handler) { return handler.template As<Component>()->IsLive(); });
+    return std::ranges::any_of(object.GetComponents<Handler>(), [](const auto& handler) {
+        return handler.template As<Component>()->IsLive();
+    });
 }
 
 template <class... Handlers>
@@ -29,7 +30,8 @@ Ref<SceneObject> NearestWith(Ref<SceneObject> object) {
 }
 
 template <class Handler>
-void Send(const Ref<SceneObject>& target, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
+void Send(const Ref<SceneObject>& target, void (Handler::*method)(const PointerEvent&),
+          const PointerEvent& event) {
     if (!target) return;
     for (const Ref<Handler>& handler : target->GetComponents<Handler>()) {
         const Component* component = handler.template As<Component>().Get();
@@ -45,7 +47,9 @@ Ref<SceneObject> TopmostAt(Vec2 position) {
 
 }  // namespace
 
-EventSystem::EventSystem() { TheApplication().Phase(FramePhase::Pointer).Connect(this, &EventSystem::Update); }
+EventSystem::EventSystem() {
+    TheApplication().Phase(FramePhase::Pointer).Connect(this, &EventSystem::Update);
+}
 
 bool EventSystem::IsPointerOverUi(int pointerId) const {
     const auto pointer = pointers.find(pointerId);
@@ -83,10 +87,12 @@ void EventSystem::Hover(Pointer& pointer) {
     }
     const auto before = std::exchange(pointer.entered, under);
     for (const auto& object : before) {
-        if (std::ranges::count(under, object) == 0) Send(object, &IPointerExitHandler::OnPointerExit, pointer.event);
+        if (std::ranges::count(under, object) == 0)
+            Send(object, &IPointerExitHandler::OnPointerExit, pointer.event);
     }
     for (const auto& object : under) {
-        if (std::ranges::count(before, object) == 0) Send(object, &IPointerEnterHandler::OnPointerEnter, pointer.event);
+        if (std::ranges::count(before, object) == 0)
+            Send(object, &IPointerEnterHandler::OnPointerEnter, pointer.event);
     }
 }
 
@@ -104,7 +110,8 @@ void EventSystem::Drag(Pointer& pointer) {
     PointerEvent& event = pointer.event;
     if (!event.isDragging) {
         const Vec2 screen = TheScreen().Size();
-        if (Distance2D(event.position, event.pressPosition) < kDragThreshold * std::min(screen.x, screen.y)) return;
+        if (Distance2D(event.position, event.pressPosition) < kDragThreshold * std::min(screen.x, screen.y))
+            return;
         event.isDragging = true;
         if (pointer.pressed != pointer.dragged) pointer.mayClick = false;
         Send(pointer.dragged, &IDragHandler::OnBeginDrag, event);

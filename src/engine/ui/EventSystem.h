@@ -39,6 +39,8 @@ private:
     std::map<int, Pointer> pointers;
 };
 
-inline EventSystem& TheEventSystem() { return AppState<EventSystem>(); }
+inline EventSystem& TheEventSystem() {
+    return AppState<EventSystem>();
+}
 
 }  // namespace ringlets

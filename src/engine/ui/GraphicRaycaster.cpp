@@ -10,7 +10,8 @@ namespace ringlets {
 namespace {
 
 bool IsHit(const Canvas::Item& item, Vec2 worldPoint) {
-    return item.blocksRaycasts && item.graphic->raycastTarget && (!item.clip || item.clip->Contains(worldPoint)) &&
+    return item.blocksRaycasts && item.graphic->raycastTarget &&
+           (!item.clip || item.clip->Contains(worldPoint)) &&
            item.graphic->Rectangle().ContainsWorldPoint(worldPoint);
 }
 
@@ -18,7 +19,8 @@ bool IsHit(const Canvas::Item& item, Vec2 worldPoint) {
 auto Nearness(const RaycastHit& hit) {
     const Canvas& canvas = *hit.canvas;
     const SceneObject& object = canvas.Owner();
-    return std::tuple{canvas.IsOverlay(), canvas.sortingLayer, canvas.sortingOrder, -object.Position().z, object.InstanceId()};
+    return std::tuple{canvas.IsOverlay(), canvas.sortingLayer, canvas.sortingOrder, -object.Position().z,
+                      object.InstanceId()};
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ void InputField::TakeTyping() {
         if (character == U'\b' && !characters.empty()) characters.pop_back();
         if (isShown && std::ssize(characters) < characterLimit) characters += character;
     }
-    if (const std::string before = std::exchange(text, EncodeUtf8(characters)); before != text) ValueChanged.Raise(text);
+    if (const std::string before = std::exchange(text, EncodeUtf8(characters)); before != text)
+        ValueChanged.Raise(text);
 }
 
 void InputField::Show() {

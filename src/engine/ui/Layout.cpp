@@ -56,7 +56,9 @@ void RebuildLayout(SceneObject& object) {
     isRebuilding = wasRebuilding;
 }
 
-bool IsRebuildingLayout() { return AppState<LayoutState>().isRebuilding; }
+bool IsRebuildingLayout() {
+    return AppState<LayoutState>().isRebuilding;
+}
 
 void LayoutElement::Describe(Fields& fields) {
     fields("minWidth", minWidth);
@@ -79,7 +81,8 @@ void ContentSizeFitter::Describe(Fields& fields) {
 }
 
 void ContentSizeFitter::Fit(Axis axis) {
-    if (axis == kHorizontal ? horizontal : vertical) Rectangle().SetSize(axis, WantedSize(Owner(), axis).preferred);
+    if (axis == kHorizontal ? horizontal : vertical)
+        Rectangle().SetSize(axis, WantedSize(Owner(), axis).preferred);
 }
 
 void FieldType<Padding>::Read(const Json& json, Padding& padding, Linker&) {
@@ -96,7 +99,8 @@ std::vector<RectTransform*> LayoutGroup::Members() const {
     std::vector<RectTransform*> members;
     for (const auto& child : Owner().Children()) {
         const auto element = child->GetComponent<LayoutElement>();
-        if (child->ActiveSelf() && !(element && element->ignoreLayout)) members.push_back(&RectTransform::Of(*child));
+        if (child->ActiveSelf() && !(element && element->ignoreLayout))
+            members.push_back(&RectTransform::Of(*child));
     }
     return members;
 }

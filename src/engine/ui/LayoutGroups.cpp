@@ -24,9 +24,11 @@ LayoutSize LinearLayoutGroup::LayoutAlong(Axis axis) const {
     LayoutSize total{0, 0, 0};
     for (const RectTransform* member : members) {
         const LayoutSize size = MemberSize(*member, axis);
-        total = {join(total.min, size.min), join(total.preferred, size.preferred), join(total.flexible, size.flexible)};
+        total = {join(total.min, size.min), join(total.preferred, size.preferred),
+                 join(total.flexible, size.flexible)};
     }
-    const float gaps = axis == direction && !members.empty() ? spacing * static_cast<float>(members.size() - 1) : 0;
+    const float gaps =
+        axis == direction && !members.empty() ? spacing * static_cast<float>(members.size() - 1) : 0;
     const float fixed = gaps + padding.Total()[axis];
     return {total.min + fixed, total.preferred + fixed, total.flexible};
 }
@@ -76,7 +78,8 @@ void GridLayoutGroup::Describe(Fields& fields) {
 int GridLayoutGroup::ColumnCount() const {
     constexpr float kRoundingSlack = 0.001f;
     if (columns > 0) return columns;
-    return std::max(1, ToInt((InnerLength(kHorizontal) + spacing.x + kRoundingSlack) / (cellSize.x + spacing.x)));
+    return std::max(
+        1, ToInt((InnerLength(kHorizontal) + spacing.x + kRoundingSlack) / (cellSize.x + spacing.x)));
 }
 
 Vec2 GridLayoutGroup::CellsSize(int count) const {
@@ -95,7 +98,7 @@ void GridLayoutGroup::Arrange(Axis axis) {
     const auto members = Members();
     const int perRow = ColumnCount();
     const float start = AlignedStart(axis, CellsSize(static_cast<int>(members.size()))[axis]);
-    for (int i = 0; RectTransform* member : members) {
+    for (int i = 0; RectTransform * member : members) {
         const Vec2 offset = Vec2{i % perRow, i / perRow} * (cellSize + spacing);
         PlaceMember(*member, axis, start + offset[axis], cellSize[axis]);
         ++i;

@@ -30,7 +30,8 @@ void FieldType<Anchors>::Read(const Json& json, Anchors& anchors, Linker&) {
         anchors = stretched;
         return;
     }
-    anchors.min = anchors.max = json.is_string() ? AlignmentPoint(ReadValue<Alignment>(json)) : ReadValue<Vec2>(json);
+    anchors.min = anchors.max =
+        json.is_string() ? AlignmentPoint(ReadValue<Alignment>(json)) : ReadValue<Vec2>(json);
 }
 
 RectTransform& RectTransform::Of(SceneObject& object) {
@@ -55,16 +56,24 @@ void RectTransform::OnParentChanged() {
     Place();
 }
 
-Vec2 RectTransform::AnchoredPosition() const { return anchoredPosition + (Vec2{Owner().LocalPosition()} - placedAt); }
+Vec2 RectTransform::AnchoredPosition() const {
+    return anchoredPosition + (Vec2{Owner().LocalPosition()} - placedAt);
+}
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Change(anchors.min, min);
     Change(anchors.max, max);
 }
 
-void RectTransform::SetPivot(Vec2 value) { Change(pivot, value); }
-void RectTransform::SetAnchoredPosition(Vec2 position) { Change(anchoredPosition, position); }
-void RectTransform::SetSizeDelta(Vec2 delta) { Change(sizeDelta, delta); }
+void RectTransform::SetPivot(Vec2 value) {
+    Change(pivot, value);
+}
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+    Change(anchoredPosition, position);
+}
+void RectTransform::SetSizeDelta(Vec2 delta) {
+    Change(sizeDelta, delta);
+}
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
     SetSizeDelta(max - min);
@@ -78,7 +87,8 @@ void RectTransform::SetSize(Axis axis, float size) {
 }
 
 Vec2 RectTransform::Size() const {
-    return anchors.min == anchors.max ? sizeDelta : sizeDelta + ParentRect().Size() * (anchors.max - anchors.min);
+    return anchors.min == anchors.max ? sizeDelta
+                                      : sizeDelta + ParentRect().Size() * (anchors.max - anchors.min);
 }
 
 Rect RectTransform::LocalRect() const {
@@ -88,7 +98,9 @@ Rect RectTransform::LocalRect() const {
 
 std::array<Vec3, 4> RectTransform::WorldCorners() const {
     const Rect rect = LocalRect();
-    const auto corner = [&](float x, float y) { return Owner().TransformPoint({rect.Min() + rect.Size() * Vec2{x, y}, 0}); };
+    const auto corner = [&](float x, float y) {
+        return Owner().TransformPoint({rect.Min() + rect.Size() * Vec2{x, y}, 0});
+    };
     return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
 }
 

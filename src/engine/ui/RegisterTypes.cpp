@@ -17,7 +17,8 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, GraphicRaycaster>();
     types.Add<UiImage, RawImage, Text, Font>();
     types.Add<Button, Toggle, Slider, Dropdown, InputField, ScrollRect>();
-    types.Add<LayoutElement, ContentSizeFitter, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
+    types
+        .Add<LayoutElement, ContentSizeFitter, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
 }
 
 }  // namespace ringlets

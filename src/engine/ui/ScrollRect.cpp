@@ -38,7 +38,8 @@ void ScrollRect::OnLateUpdate() {
     if (!draggingPointer) {
         Glide(seconds);
     } else if (inertia) {
-        velocity = Lerp(velocity, std::exchange(lastDragMove, Vec2{0}) / seconds, seconds * kVelocityFollowRate);
+        velocity =
+            Lerp(velocity, std::exchange(lastDragMove, Vec2{0}) / seconds, seconds * kVelocityFollowRate);
     }
     if (content->AnchoredPosition() != lastPosition) ReportMove();
 }
@@ -72,7 +73,8 @@ void ScrollRect::OnEndDrag(const PointerEvent& event) {
 Vec2 ScrollRect::NormalizedPosition() const {
     const Rect view = Viewport().LocalRect(), bounds = ContentBounds();
     const Vec2 hidden = bounds.Size() - view.Size();
-    return glm::mix((view.Min() - bounds.Min()) / hidden, Vec2{0}, glm::lessThan(hidden, Vec2{kSettledDistance}));
+    return glm::mix((view.Min() - bounds.Min()) / hidden, Vec2{0},
+                    glm::lessThan(hidden, Vec2{kSettledDistance}));
 }
 
 void ScrollRect::SetNormalizedPosition(Axis axis, float value) {
@@ -95,8 +97,9 @@ Vec2 ScrollRect::Correction(Vec2 position) const {
     if (movement == Movement::Unrestricted) return Vec2{0};
     const Rect view = Viewport().LocalRect(), bounds = ContentBounds();
     const Vec2 shift = position - content->AnchoredPosition();
-    const Vec2 correction =
-        (glm::min(view.Min() - bounds.Min() - shift, 0.0f) + glm::max(view.Max() - bounds.Max() - shift, 0.0f)) * Axes();
+    const Vec2 correction = (glm::min(view.Min() - bounds.Min() - shift, 0.0f) +
+                             glm::max(view.Max() - bounds.Max() - shift, 0.0f)) *
+                            Axes();
     return glm::mix(correction, Vec2{0}, glm::lessThan(glm::abs(correction), Vec2{kSettledDistance}));
 }
 

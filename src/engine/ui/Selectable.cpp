@@ -27,7 +27,8 @@ void Selectable::OnLateUpdate() {
     const bool looksPressed = isPressed && IsInteractable();
     if (transition == Transition::Tint) {
         targetGraphic->tint = !interactable ? kDisabledTint : looksPressed ? kPressedTint : kWhite;
-    } else if (const auto image = targetGraphic.As<UiImage>(); image && transition == Transition::SpriteSwap) {
+    } else if (const auto image = targetGraphic.As<UiImage>();
+               image && transition == Transition::SpriteSwap) {
         image->overrideSprite = !interactable ? disabledSprite : looksPressed ? pressedSprite : nullptr;
     }
 }

@@ -10,7 +10,10 @@ namespace ringlets {
 struct Sprite;
 
 /// A control: it looks pressed under a finger and faded while it cannot be used.
-class Selectable : public UiComponent, public IPointerDownHandler, public IPointerUpHandler, public IPointerExitHandler {
+class Selectable : public UiComponent,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerExitHandler {
 public:
     enum class Transition { None, Tint, SpriteSwap };
 

@@ -31,7 +31,8 @@ void Slider::OnDrag(const PointerEvent& event) {
     const RectTransform& track = handle ? RectTransform::Of(*handle->Owner().Parent()) : Rectangle();
     const Rect rect = track.LocalRect();
     const Axis axis = Direction();
-    const float fraction = InverseLerp(rect.Min()[axis], rect.Max()[axis], track.ScreenToLocal(event.position)[axis]);
+    const float fraction =
+        InverseLerp(rect.Min()[axis], rect.Max()[axis], track.ScreenToLocal(event.position)[axis]);
     SetValue(Lerp(minValue, maxValue, fraction));
 }
 

@@ -41,7 +41,8 @@ void Text::OnLateUpdate() {
 }
 
 LayoutSize Text::LayoutAlong(Axis axis) const {
-    return {.preferred = axis == kHorizontal ? PreferredSize(std::numeric_limits<float>::infinity()).x : PreferredHeight()};
+    return {.preferred = axis == kHorizontal ? PreferredSize(std::numeric_limits<float>::infinity()).x
+                                             : PreferredHeight()};
 }
 
 bool Text::Overflows() const {
@@ -73,18 +74,21 @@ const Text::Placement& Text::Placed() const {
     const TextLayout& measured = Layout();
     const Frame frame{Rectangle().LocalRect(), fontSize, minFontSize, alignment};
     if (!placement || placement->frame != frame) {
-        const float size = minFontSize > 0 ? measured.BestFit(minFontSize, fontSize, frame.box.Size()) : fontSize;
+        const float size =
+            minFontSize > 0 ? measured.BestFit(minFontSize, fontSize, frame.box.Size()) : fontSize;
         placement = {frame, size, measured.Place(size, frame.box, AlignmentPoint(alignment))};
     }
     return *placement;
 }
 
-void Text::DrawGlyphs(DrawList& list, const Paint& paint, float outline, Vec2 offset, std::optional<Color> flat) const {
+void Text::DrawGlyphs(DrawList& list, const Paint& paint, float outline, Vec2 offset,
+                      std::optional<Color> flat) const {
     const auto& [frame, size, glyphs] = Placed();
     auto& atlas = AppState<GlyphAtlas>();
     for (const TextLayout::Glyph& glyph : glyphs) {
         if (!glyph.face) continue;
-        const auto& [texture, quad, uv] = atlas.Get(*glyph.face, glyph.codePoint, size * paint.pixelsPerUnit, outline);
+        const auto& [texture, quad, uv] =
+            atlas.Get(*glyph.face, glyph.codePoint, size * paint.pixelsPerUnit, outline);
         if (!texture) continue;
         const std::optional<Color> own = flat ? flat : glyph.color;
         const Vec2 pen = glyph.pen + offset;
@@ -98,7 +102,8 @@ void Text::DrawCaret(DrawList& list, const Paint& paint) const {
     // The caret stands where one more narrow character would.
     const TextLayout longer{*source.font, text + ".", source.options};
     const Vec2 pen = longer.Place(size, frame.box, AlignmentPoint(alignment)).back().pen;
-    list.AddQuad(nullptr, Rect::Between(pen + kCaret.Min() * size, pen + kCaret.Max() * size), {}, Shown(color, paint));
+    list.AddQuad(nullptr, Rect::Between(pen + kCaret.Min() * size, pen + kCaret.Max() * size), {},
+                 Shown(color, paint));
 }
 
 }  // namespace ringlets

@@ -68,7 +68,8 @@ private:
 
     const TextLayout& Layout() const;
     const Placement& Placed() const;
-    void DrawGlyphs(DrawList& list, const Paint& paint, float outline, Vec2 offset, std::optional<Color> flat) const;
+    void DrawGlyphs(DrawList& list, const Paint& paint, float outline, Vec2 offset,
+                    std::optional<Color> flat) const;
     void DrawCaret(DrawList& list, const Paint& paint) const;
 
     // Fields may be written at any time, so what is derived remembers what it was derived from.

@@ -26,7 +26,9 @@ Rect Overlap(const Rect& a, const Rect& b) {
     return Rect::Between(glm::max(a.Min(), b.Min()), glm::min(a.Max(), b.Max()));
 }
 
-bool IsEmpty(const Rect& rect) { return !(rect.width > 0 && rect.height > 0); }
+bool IsEmpty(const Rect& rect) {
+    return !(rect.width > 0 && rect.height > 0);
+}
 
 /// Where `part` of `from` lands when `from` is stretched over `to`.
 Rect Mapped(const Rect& part, const Rect& from, const Rect& to) {
@@ -35,12 +37,13 @@ Rect Mapped(const Rect& part, const Rect& from, const Rect& to) {
 }
 
 /// Stretches `source`, a piece of the sprite, over `target`, and draws what lies within `visible`.
-void AddPiece(DrawList& list, const Sprite& sprite, const Rect& source, const Rect& target, const Rect& visible,
-              const Color& color) {
+void AddPiece(DrawList& list, const Sprite& sprite, const Rect& source, const Rect& target,
+              const Rect& visible, const Color& color) {
     if (IsEmpty(source) || IsEmpty(target)) return;
     const Rect quad = Overlap(Mapped(Overlap(source, sprite.quad), source, target), visible);
     if (IsEmpty(quad)) return;
-    list.AddQuad(sprite.texture.get(), quad, Mapped(Mapped(quad, target, source), sprite.quad, sprite.uv), color);
+    list.AddQuad(sprite.texture.get(), quad, Mapped(Mapped(quad, target, source), sprite.quad, sprite.uv),
+                 color);
 }
 
 constexpr Rect kWholeTexture{0, 0, 1, 1};

@@ -23,9 +23,10 @@ GoogleSheetsReader::IDs GoogleSheetsReader::GetIDs(std::string_view fileURL) {
 
 Task<Bytes> GoogleSheetsReader::DownloadOdsData(std::string fileURL) {
     const IDs ids = GetIDs(fileURL);
-    const std::string path =
-        Concat("/spreadsheet/ccc?key=", UrlEscape(ids.sheetID), "&usp=sharing&output=ods&id=KEY&gid=", ids.gridID);
-    const HttpResponse response = co_await SendHttp(HttpRequest::Get(TheSettings().Url("spreadsheetServiceUrl", path)));
+    const std::string path = Concat("/spreadsheet/ccc?key=", UrlEscape(ids.sheetID),
+                                    "&usp=sharing&output=ods&id=KEY&gid=", ids.gridID);
+    const HttpResponse response =
+        co_await SendHttp(HttpRequest::Get(TheSettings().Url("spreadsheetServiceUrl", path)));
     if (!response.IsSuccess()) throw Error{"The sheet could not be downloaded: " + response.error};
     co_return ToBytes(response.body);
 }

@@ -10,7 +10,7 @@ namespace ringlets {
 
 namespace {
 
-constexpr std::size_t kLargestGrid = 500'000;  // cells
+constexpr std::size_t kLargestGrid = 500'000;   // cells
 constexpr std::size_t kMostKeyText = 16 << 20;  // bytes; every language holds a copy of every key
 
 /// Refuses a grid that cannot be a localisation sheet.
@@ -27,7 +27,9 @@ void CheckShape(const LocalizationsParser::Grid& grid) {
     if (keyText > kMostKeyText) throw Error{"The keys of the localisation sheet are too long"};
 }
 
-bool IsCategoryRow(const std::vector<std::string>& row) { return row[1].empty(); }
+bool IsCategoryRow(const std::vector<std::string>& row) {
+    return row[1].empty();
+}
 
 std::vector<LocalizationCategory> ReadCategories(std::span<const std::vector<std::string>> rows) {
     std::vector<LocalizationCategory> categories;
@@ -82,7 +84,8 @@ LocalizationsParser::Result LocalizationsParser::ParseAllLanguages(const std::fi
     return CreateSerializableLocalizations(ParseOds(reader));
 }
 
-LocalizationsParser::Grid LocalizationsParser::ParseOds(OdsReader& odsObj, const OdsReader::TableChoice& table) {
+LocalizationsParser::Grid LocalizationsParser::ParseOds(OdsReader& odsObj,
+                                                        const OdsReader::TableChoice& table) {
     const std::size_t rows = odsObj.GetLastValidRow(table);
     const std::size_t columns = odsObj.GetLastValidColumn(table);
     if (!odsObj.CurrentTable()) throw Error{"The spreadsheet cannot be read or lacks the table"};

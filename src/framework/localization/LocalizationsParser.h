@@ -22,7 +22,8 @@ public:
         std::vector<SerializableLocalization> locales;
     };
 
-    static Result ParseAllLanguages(std::span<const std::uint8_t> odsData, const OdsReader::TableChoice& table = 0);
+    static Result ParseAllLanguages(std::span<const std::uint8_t> odsData,
+                                    const OdsReader::TableChoice& table = 0);
     static Result ParseAllLanguages(const std::filesystem::path& filePath);
     static Grid ParseOds(OdsReader& odsObj, const OdsReader::TableChoice& table = 0);
     static Result CreateSerializableLocalizations(const Grid& grid);

@@ -27,7 +27,8 @@ int Count(const XmlNode& node, std::string_view attribute) {
     if (!text) return 1;
     int count = 0;
     const auto [end, problem] = std::from_chars(text->data(), text->data() + text->size(), count);
-    if (problem != std::errc{} || *end != '\0' || count < 1) throw Error{Concat("Bad number in ", attribute, ".")};
+    if (problem != std::errc{} || *end != '\0' || count < 1)
+        throw Error{Concat("Bad number in ", attribute, ".")};
     return count;
 }
 
@@ -54,7 +55,8 @@ public:
         OdsReader::OdsTable table{OdsReader::GetNodeAttribute(element, "table:name")};
         int row = 0;
         for (const XmlNode& child : element.children) {
-            if (child.name == "table:table-header-rows") throw Error{"File type error. Unsupported Rows Header."};
+            if (child.name == "table:table-header-rows")
+                throw Error{"File type error. Unsupported Rows Header."};
             if (child.name == "table:table-row-group") throw Error{"File type error. Unsupported Row Group."};
             if (child.name != "table:table-row") continue;
             row = Advanced(row, Count(child, "table:number-rows-repeated"));
@@ -142,7 +144,9 @@ bool OdsReader::ExistTable(const std::string& tableName) {
     return CurrentTable();
 }
 
-const OdsReader::OdsTable* OdsReader::CurrentTable() const { return currentTable < 0 ? nullptr : &tables[currentTable]; }
+const OdsReader::OdsTable* OdsReader::CurrentTable() const {
+    return currentTable < 0 ? nullptr : &tables[currentTable];
+}
 
 std::vector<std::string> OdsReader::GetTablesList() const {
     std::vector<std::string> names;
@@ -153,7 +157,8 @@ std::vector<std::string> OdsReader::GetTablesList() const {
 int OdsReader::GetLastValidColRow(bool returnLastRow) const {
     if (!CurrentTable()) return 0;
     int last = 0;
-    for (const OdsCell& cell : CurrentTable()->Cells) last = std::max(last, returnLastRow ? cell.Row : cell.Column);
+    for (const OdsCell& cell : CurrentTable()->Cells)
+        last = std::max(last, returnLastRow ? cell.Row : cell.Column);
     return last;
 }
 

@@ -50,7 +50,9 @@ public:
     int GetLastValidColRow(const TableChoice& table, bool returnLastRow);
     int GetLastValidRow(const TableChoice& table) { return GetLastValidColRow(table, true); }
     int GetLastValidColumn(const TableChoice& table) { return GetLastValidColRow(table, false); }
-    std::string GetCellValue(int rowN, int colN) const { return GetCellVal(GetCellFromCurrentTable(rowN, colN)); }
+    std::string GetCellValue(int rowN, int colN) const {
+        return GetCellVal(GetCellFromCurrentTable(rowN, colN));
+    }
     std::string GetCellValue(const TableChoice& table, int rowN, int colN);
     const OdsCell* GetCellFromCurrentTable(int rowN, int colN) const;
 
