@@ -22,6 +22,8 @@ MATCHER_P2(IsPixelNear, expected, tolerance, "is near " + testing::PrintToString
 }
 
 /// Matches a pixel whose channels are each within `tolerance` of the colour's.
-inline auto IsColor(const Color& color, int tolerance = 2) { return IsPixelNear(color.ToBytes(), tolerance); }
+inline auto IsColor(const Color& color, int tolerance = 2) {
+    return IsPixelNear(color.ToBytes(), tolerance);
+}
 
 }  // namespace ringlets

@@ -10,7 +10,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kDot = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><circle r="4"/></svg>)";
+constexpr const char* kDot =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8"><circle r="4"/></svg>)";
 
 class BakeTest : public GameTest {
 protected:
@@ -21,7 +22,8 @@ protected:
 
     bool Bake() const {
         const std::string baker = ProgramFolder() / "ringlets-bake";
-        const auto command = Concat("cd '", folder.string(), "' && XDG_CACHE_HOME=cache '", baker, "' content data 2>log");
+        const auto command =
+            Concat("cd '", folder.string(), "' && XDG_CACHE_HOME=cache '", baker, "' content data 2>log");
         return std::system(command.c_str()) == 0;
     }
 

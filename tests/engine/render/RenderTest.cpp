@@ -20,7 +20,8 @@ protected:
         camera->backgroundColor = kBlack;
     }
 
-    static Ref<SpriteRenderer> AddSprite(std::string_view name, Color color = kWhite, Vec3 position = Vec3{0}) {
+    static Ref<SpriteRenderer> AddSprite(std::string_view name, Color color = kWhite,
+                                         Vec3 position = Vec3{0}) {
         const auto renderer = CreateObject("Sprite")->AddComponent<SpriteRenderer>();
         renderer->sprite = Sprite::Load(Concat("render/", name));
         renderer->color = color;
