@@ -2,6 +2,8 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/common/EventGame.h"
+#include "game/common/sound/ChangeMusic.h"
+#include "game/common/sound/MainThemeHandler.h"
 #include "game/common/sound/SoundHandlers.h"
 
 namespace ringlets {
@@ -9,6 +11,7 @@ namespace ringlets {
 void RegisterGameTypes(TypeRegistry& types) {
     Enumeration::AddCatalogue(EventGame::Catalogue());
     // One line a folder.
+    types.Add<MainThemeHandler, ChangeMusic>();
     types.Add<SingleSoundHandler, ParamSoundHandler, StartStopSoundHandler, VoicePitch, SoundNameAssigner>();
 }
 

@@ -1,7 +1,7 @@
 #include "engine/audio/Mixer.h"
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/assets/DataFolders.h"
+#include "engine/audio/AudioDevice.h"
 #include "support/GameTest.h"
 
 namespace ringlets {
@@ -54,8 +54,10 @@ TEST_F(BakedSoundTest, EveryClipDecodesAudibleUnclippedAndCentred) {
         const Samples& samples = device->Decoded(clip).get();
         ASSERT_NEAR(static_cast<float>(samples.size()) / 2 / kSampleRate, clip->Length(), 0.01f) << name;
         const auto [lowest, highest] = std::ranges::minmax(samples);
-        EXPECT_THAT(std::max<int>(-lowest, highest), testing::AllOf(testing::Gt(1500), testing::Lt(30000))) << name;
-        EXPECT_NEAR(std::accumulate(samples.begin(), samples.end(), 0.0) / std::ssize(samples), 0, 100) << name;
+        EXPECT_THAT(std::max<int>(-lowest, highest), testing::AllOf(testing::Gt(1500), testing::Lt(30000)))
+            << name;
+        EXPECT_NEAR(std::accumulate(samples.begin(), samples.end(), 0.0) / std::ssize(samples), 0, 100)
+            << name;
     }
 }
 

@@ -15,7 +15,9 @@ using testing::HasSubstr;
 
 struct Diary : std::vector<std::string> {};
 
-std::vector<std::string> TakeDiary() { return std::exchange(AppState<Diary>(), {}); }
+std::vector<std::string> TakeDiary() {
+    return std::exchange(AppState<Diary>(), {});
+}
 
 enum class Mood { Calm, Merry = 3 };
 
@@ -78,7 +80,8 @@ TEST_F(WorldTest, HooksRunInOrderAndDestructionWaitsForTheFrameEnd) {
 }
 
 TEST_F(WorldTest, ADisabledComponentGetsNoFirstFrameUntilItIsEnabled) {
-    const auto probe = Build(R"({"name": "A", "components": {"Probe": {"enabled": false}}})")->GetComponent<Probe>();
+    const auto probe =
+        Build(R"({"name": "A", "components": {"Probe": {"enabled": false}}})")->GetComponent<Probe>();
     Step();
     EXPECT_THAT(TakeDiary(), ElementsAre("A create"));
     probe->SetEnabled(true);
@@ -127,7 +130,8 @@ TEST_F(WorldTest, MistakesNameTheObjectAndTheField) {
         {R"({"name": "A", "components": {"Nope": {}}})", "A: unknown type \"Nope\""},
         {R"({"name": "A", "components": {"Probe": {"x": 1}}})", "A: Probe: unknown field \"x\""},
         {R"({"name": "A", "components": {"Probe": {"mood": "Sad"}}})", "A: Probe: mood: expected"},
-        {R"({"name": "A", "components": {"Probe": {"links": [{"to": "Z"}]}}})", "links: to: expected an object"},
+        {R"({"name": "A", "components": {"Probe": {"links": [{"to": "Z"}]}}})",
+         "links: to: expected an object"},
         {R"({"name": "A", "template": "../../etc/passwd"})", "the path of a template"},
         {R"({"template": "World/Pair", "overrides": {"Z": {}}})", "has no object \"Z\""},
     };
@@ -137,7 +141,8 @@ TEST_F(WorldTest, MistakesNameTheObjectAndTheField) {
 }
 
 TEST_F(WorldTest, SurvivalAcrossScenesFollowsTheRoot) {
-    const auto kept = CreateObject("Kept"), adopted = CreateObject("Adopted"), mortal = CreateObject("Mortal");
+    const auto kept = CreateObject("Kept"), adopted = CreateObject("Adopted"),
+               mortal = CreateObject("Mortal");
     kept->KeepAcrossScenes();
     adopted->KeepAcrossScenes();
     adopted->SetParent(mortal);

@@ -11,7 +11,9 @@ public:
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
     void Register() override { Listen(EventBase::evChangeMusic); }
-    void OnEvent(const EventBase&, std::string_view, Ref<Component>, const Param&) override { PlayClip(clipIndex + 1); }
+    void OnEvent(const EventBase&, std::string_view, Ref<Component>, const Param&) override {
+        PlayClip(clipIndex + 1);
+    }
 
 private:
     void PlayClip(std::size_t index);
