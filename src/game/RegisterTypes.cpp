@@ -1,6 +1,7 @@
 #include "game/RegisterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "game/character/RegisterTypes.h"
 #include "game/common/EventGame.h"
 #include "game/common/sound/ChangeMusic.h"
 #include "game/common/sound/MainThemeHandler.h"
@@ -13,6 +14,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     // One line a folder.
     types.Add<MainThemeHandler, ChangeMusic>();
     types.Add<SingleSoundHandler, ParamSoundHandler, StartStopSoundHandler, VoicePitch, SoundNameAssigner>();
+    RegisterCharacterTypes(types);
 }
 
 }  // namespace ringlets

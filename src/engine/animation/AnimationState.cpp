@@ -42,8 +42,9 @@ void AnimationState::Update(Track& track, float seconds) {
         for (const auto& [time, name] : entry->animation.events) {
             if (stretch.Contains(time) && track.current == entry) EventFired.Raise(*entry, name);
         }
-        if (stretch.reachesEnd && track.current == entry) Completed.Raise(*entry);
-        isAtEnd |= stretch.reachesEnd;
+        if (!stretch.reachesEnd || track.current != entry) return;
+        isAtEnd = entry->isComplete = true;
+        Completed.Raise(*entry);
     });
 
     isAtEnd |= entry->playhead.Time() >= entry->Duration();

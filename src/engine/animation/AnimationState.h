@@ -22,7 +22,7 @@ public:
     const std::string& Name() const { return animation.name; }
     float Duration() const { return animation.duration; }
     /// Whether it has played to its end at least once. An entry replaced before that never does.
-    bool IsComplete() const { return playhead.HasEnded(); }
+    bool IsComplete() const { return isComplete; }
 
     float mixDuration = 0;  // seconds of cross-fade from what played before
     float timeScale = 1;
@@ -33,6 +33,7 @@ private:
     const RigAnimation& animation;
     Playhead playhead;
     std::shared_ptr<TrackEntry> fadingOut;
+    bool isComplete = false;
     float mixTime = 0;
     Pose fadingPose;
 };

@@ -30,6 +30,19 @@ void ReadAsset(Asset& asset, const Json& json, Linker& linker) {
     FieldList{asset}.Read(json, linker, {"type", "assetName", "assets"});
 }
 
+/// The file's JSON over that of the asset it extends; none when it is missing.
+std::optional<Json> ReadAssetFile(std::string_view path, int depth = 0) {
+    constexpr int kMaxDepth = 16;
+    auto own = TheData().ReadJson(Concat("assets/", path, ".json"));
+    if (!own || !own->contains("extends")) return own;
+    const Json& basePath = Member(*own, "extends");
+    auto merged = depth < kMaxDepth ? ReadAssetFile(AsString(basePath), depth + 1) : std::nullopt;
+    ExpectJson(merged.has_value(), basePath, Concat("the path of another asset for ", path, " to extend"));
+    merged->update(*own);
+    merged->erase("extends");
+    return merged;
+}
+
 Object* FindResource(std::string_view path, const WantedType& wanted) {
     Object* found = wanted.isAsset ? nullptr : wanted.FindOn(LoadTemplate(path).Get());
     return found ? found : wanted.FindOn(TheResources().AssetAt(path).Get());
@@ -75,7 +88,7 @@ Ref<Asset> Resources::AssetAt(std::string_view path) {
     const std::string file{path.substr(0, path.find('#'))};
     if (!assetsByPath.contains(file)) {
         const std::string fileName = Concat("assets/", file, ".json");
-        const auto json = TheData().ReadJson(fileName);
+        const auto json = ReadAssetFile(file);
         if (!json) return nullptr;
         try {
             Within(fileName, [&] { LoadAssetFile(file, *json); });
