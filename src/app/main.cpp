@@ -4,11 +4,12 @@
 #include <thread>
 
 #include "app/Game.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
-#include "engine/scene/World.h"
+#include "engine/render/RenderWorld.h"
 
 namespace ringlets {
 namespace {
@@ -25,6 +26,7 @@ Instant RightNow() {
 }
 
 void DrawToWindow() {
+    TheRenderWorld().DrawToWindow();
     TheWindow().Present();
 }
 
@@ -53,6 +55,7 @@ void Play(LaunchOptions options, bool isFullscreen) {
     Game game{options};
     game.Start(options.scene);
     TheWindow().Open(isFullscreen);
+    TheAudio().OpenDevice();
     TheRandom().Seed(std::random_device{}());
     TheAppInfo().systemLanguage = DeviceLanguage();
     RunFrames(game);

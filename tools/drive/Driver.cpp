@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/assets/DataFolders.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
@@ -77,6 +78,7 @@ void Driver::Boot() {
 void Driver::Listen() {
     TheLog().Written.Connect(this, &Driver::OnLogEntry);
     TheWorld().SceneLoaded.Connect(this, [this](const std::string& scene) { report("scene " + scene); });
+    TheAudio().Started.Connect(this, [this](const std::string& event) { startedSounds.insert(event); });
     TheLinks().opener = [this](const std::string& url) {
         openedLinks.push_back(url);
         report("open " + url);
@@ -200,7 +202,7 @@ void Driver::Restart() {
 }
 
 bool Driver::TakeSound(const std::string& event) {
-    return std::erase(startedSounds, event) > 0;
+    return startedSounds.erase(event) > 0;
 }
 
 void Driver::OnLogEntry(const LogEntry& entry) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,8 @@ private:
     TemporaryFolder freshFolder;
     std::optional<Game> game;
     std::map<int, Vec2> fingers;
-    std::vector<std::string> allowedErrors, errors, openedLinks, startedSounds;
+    std::vector<std::string> allowedErrors, errors, openedLinks;
+    std::set<std::string> startedSounds;
     std::size_t checkedErrors = 0;
 };
 

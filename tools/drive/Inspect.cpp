@@ -2,15 +2,37 @@
 
 #include "app/CommandLine.h"
 #include "engine/core/Json.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 namespace ringlets {
 
 namespace {
 
 std::string ShownText(SceneObject& object) {
-    return "";
+    const auto label = object.GetComponent<Text>();
+    const auto canvas = object.GetComponentInParent<Canvas>();
+    if (!label || !canvas || !canvas->RootCanvas().IsLive()) return "";
+    const auto isSeen = [&](const Canvas::Item& item) {
+        return item.graphic == label.Get() && item.alpha > 0;
+    };
+    const bool isShown = std::ranges::any_of(canvas->Items(), isSeen) ||
+                         std::ranges::any_of(canvas->RootCanvas().Items(), isSeen);
+    return isShown ? label->text : "";
+}
+
+/// The main camera, which is the one that touches go through, or else any that draws to the screen.
+Ref<Camera> ScreenCamera() {
+    if (const auto main = Camera::Main()) return main;
+    for (Camera* camera : TheRenderWorld().Cameras()) {
+        if (!camera->targetTexture) return camera;
+    }
+    return nullptr;
 }
 
 Json Rounded(Vec2 fraction) {
@@ -52,7 +74,12 @@ Ref<SceneObject> FindByPath(std::string_view path) {
 }
 
 Vec2 ScreenPositionOf(SceneObject& object) {
-    return object.Position2D();
+    const auto rectangle = object.GetComponent<RectTransform>();
+    if (rectangle && object.GetComponentInParent<Canvas>()) return rectangle->ScreenCenter();
+    const auto shape = object.GetComponent<Collider2D>();
+    const Vec3 middle = shape ? shape->WorldBounds().Center() : object.Position();
+    const auto camera = ScreenCamera();
+    return camera ? camera->WorldToScreenPoint(middle) : middle;
 }
 
 Vec2 Locate(const std::string& place) {
@@ -79,7 +106,7 @@ bool IsInTransition() {
 }
 
 void SaveScreenshot(const Path& file) {
-    throw Error{"there is no renderer"};
+    Save(file, TheRenderWorld().CaptureScreen().EncodePng());
 }
 
 void SaveTree(const Path& file) {
