@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ringlets {
+
+class TypeRegistry;
+
+void RegisterPanelTypes(TypeRegistry& types);
+
+}  // namespace ringlets
