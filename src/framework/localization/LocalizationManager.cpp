@@ -23,7 +23,9 @@ Signal<>& LocalizationManager::ChangedLanguage() {
     return AppState<LanguageChanged>();
 }
 
-std::string LocalizationManager::SystemLanguage() { return TheAppInfo().systemLanguage; }
+std::string LocalizationManager::SystemLanguage() {
+    return TheAppInfo().systemLanguage;
+}
 
 std::string LocalizationManager::GetRandomFakeLanguage() {
     return std::string{SupportedLanguages[RandomRange(1, static_cast<int>(SupportedLanguages.size()))].code};
@@ -56,7 +58,8 @@ std::string LocalizationManager::GetTextFromDictionary(std::string_view key, boo
     return GetTextFromDictionary(key, DefaultLanguage(), text) ? text : "";
 }
 
-bool LocalizationManager::GetTextFromDictionary(std::string_view key, std::string_view lang, std::string& text) const {
+bool LocalizationManager::GetTextFromDictionary(std::string_view key, std::string_view lang,
+                                                std::string& text) const {
     // The shared dictionaries must not speak a language that the game itself does not.
     const std::string sharedLang = DoesAppSupportLanguage(lang) ? std::string{lang} : DefaultLanguage();
     text.clear();
@@ -82,7 +85,8 @@ bool LocalizationManager::DoesAppSupportLanguage(std::string_view lang) const {
 void LocalizationManager::RefreshCurrenteLanguage() {
     forcelanguage = ThePreferences().GetString(PREF_LANGUAGE, kUnknown);
     if (forcelanguage == kUnknown) return;
-    languageInfo = EnumFromName<langStyle>(ThePreferences().GetString(PREF_LANGUAGE_INFO)).value_or(langStyle::Unknown);
+    languageInfo =
+        EnumFromName<langStyle>(ThePreferences().GetString(PREF_LANGUAGE_INFO)).value_or(langStyle::Unknown);
 }
 
 std::string LocalizationManager::ChangeLanguage() {
@@ -93,6 +97,8 @@ std::string LocalizationManager::ChangeLanguage() {
     return forcelanguage;
 }
 
-std::string Localized(std::string_view key) { return LocalizationManager::Instance()->GetTextFromDictionary(key); }
+std::string Localized(std::string_view key) {
+    return LocalizationManager::Instance()->GetTextFromDictionary(key);
+}
 
 }  // namespace ringlets

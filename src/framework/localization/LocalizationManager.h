@@ -24,10 +24,22 @@ public:
     static constexpr std::string_view PREF_LANGUAGE = "currentLanguage";
     static constexpr std::string_view PREF_LANGUAGE_INFO = "currentLanguageInfo";
     static constexpr std::array<Language, 16> SupportedLanguages{{
-        {"Italian", "it"}, {"English", "en"}, {"Spanish", "es"}, {"Arabic", "ar"},
-        {"German", "de"}, {"French", "fr"}, {"Russian", "ru"}, {"ChineseSimplified", "zh"},
-        {"Chinese", "zh"}, {"ChineseTraditional", "zh-hant"}, {"Japanese", "ja"}, {"Portuguese", "pt"},
-        {"Polish", "pl"}, {"Greek", "el"}, {"Dutch", "nl"}, {"Korean", "ko"},
+        {"Italian", "it"},
+        {"English", "en"},
+        {"Spanish", "es"},
+        {"Arabic", "ar"},
+        {"German", "de"},
+        {"French", "fr"},
+        {"Russian", "ru"},
+        {"ChineseSimplified", "zh"},
+        {"Chinese", "zh"},
+        {"ChineseTraditional", "zh-hant"},
+        {"Japanese", "ja"},
+        {"Portuguese", "pt"},
+        {"Polish", "pl"},
+        {"Greek", "el"},
+        {"Dutch", "nl"},
+        {"Korean", "ko"},
     }};
 
     /// Raised by `ChangeLanguage`.

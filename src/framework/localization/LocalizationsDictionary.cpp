@@ -21,7 +21,8 @@ void LocalizationsDictionary::OnLoaded() {
                 .Add({key, ReadValue<std::string>(text)});
         }
     }
-    for (SerializableLocalization& column : entries) std::ranges::sort(column.pairs, {}, &LocalizationEntry::key);
+    for (SerializableLocalization& column : entries)
+        std::ranges::sort(column.pairs, {}, &LocalizationEntry::key);
 }
 
 void LocalizationsDictionary::Initialize() {
@@ -32,7 +33,8 @@ void LocalizationsDictionary::Initialize() {
     }
 }
 
-bool LocalizationsDictionary::GetText(std::string_view locale, std::string_view key, std::string& text) const {
+bool LocalizationsDictionary::GetText(std::string_view locale, std::string_view key,
+                                      std::string& text) const {
     const std::string code = GetLocaleCode(locale);
     for (const Localization* table : {Find(locale), Find(code), FirstStartingWith(code)}) {
         if (const auto found = table ? table->GetText(key) : std::nullopt) {
@@ -51,7 +53,8 @@ std::vector<std::string> LocalizationsDictionary::GetKeys() const {
     return keys;
 }
 
-void LocalizationsDictionary::SetDataRuntime(std::span<const std::uint8_t> odsData, const OdsReader::TableChoice& table) {
+void LocalizationsDictionary::SetDataRuntime(std::span<const std::uint8_t> odsData,
+                                             const OdsReader::TableChoice& table) {
     entries = LocalizationsParser::ParseAllLanguages(odsData, table).locales;
 }
 
@@ -59,7 +62,9 @@ void LocalizationsDictionary::SetDataRuntime(const std::filesystem::path& path) 
     entries = LocalizationsParser::ParseAllLanguages(path).locales;
 }
 
-std::string LocalizationsDictionary::GetLocaleCode(std::string_view locale) { return LowerCase(GetFirstCharacters(locale, 2)); }
+std::string LocalizationsDictionary::GetLocaleCode(std::string_view locale) {
+    return LowerCase(GetFirstCharacters(locale, 2));
+}
 
 std::string LocalizationsDictionary::GetFirstCharacters(std::string_view str, int length) {
     return FirstCodePoints(str, std::max(length, 0));
@@ -71,7 +76,8 @@ const Localization* LocalizationsDictionary::Find(std::string_view locale) const
 }
 
 const Localization* LocalizationsDictionary::FirstStartingWith(std::string_view code) const {
-    const auto locale = std::ranges::find_if(localeOrder, [code](const auto& name) { return name.starts_with(code); });
+    const auto locale =
+        std::ranges::find_if(localeOrder, [code](const auto& name) { return name.starts_with(code); });
     return locale == localeOrder.end() ? nullptr : Find(*locale);
 }
 

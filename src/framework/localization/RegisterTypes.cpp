@@ -7,6 +7,8 @@
 
 namespace ringlets {
 
-void RegisterLocalizationTypes(TypeRegistry& types) { types.Add<LocalizationManager, LocalizationsDictionary, LocalizedString>(); }
+void RegisterLocalizationTypes(TypeRegistry& types) {
+    types.Add<LocalizationManager, LocalizationsDictionary, LocalizedString>();
+}
 
 }  // namespace ringlets

@@ -16,7 +16,9 @@ namespace {
 constexpr int kMostShownWithAnimation = 3;
 constexpr int kMostPoppedWithAnimation = 1;
 
-Ref<UiImage> ImageOf(const Ref<ButtonBase>& button) { return button ? button->GetComponent<UiImage>() : nullptr; }
+Ref<UiImage> ImageOf(const Ref<ButtonBase>& button) {
+    return button ? button->GetComponent<UiImage>() : nullptr;
+}
 
 void SetActive(const Ref<Component>& part, bool isShown) {
     if (part) part->Owner().SetActive(isShown);
@@ -136,8 +138,8 @@ void PanelBase::SetAnimationImage(std::shared_ptr<Sprite> sprite) {
     if (waitImage) waitImage->sprite = std::move(sprite);
 }
 
-void PanelBase::SetButtonsClickActions(const Ref<const Object>& listener, ClickAction okClick, ClickAction cancelClick,
-                                       ClickAction closeClick) {
+void PanelBase::SetButtonsClickActions(const Ref<const Object>& listener, ClickAction okClick,
+                                       ClickAction cancelClick, ClickAction closeClick) {
     if (okClick) OnOkClicked.Connect(listener, std::move(okClick));
     if (cancelClick) OnCancelClicked.Connect(listener, std::move(cancelClick));
     if (closeClick) OnCloseClicked.Connect(listener, std::move(closeClick));
@@ -153,7 +155,8 @@ void PanelBase::Show(bool modal) {
 
 void PanelBase::Enter() {
     if (isLeaving || !enterAnimation) return;
-    entering = Start(enterAnimation->Play(rectTransform, [this] { InAnimationStart(); }, [this] { InAnimationEnd(); }));
+    entering = Start(enterAnimation->Play(
+        rectTransform, [this] { InAnimationStart(); }, [this] { InAnimationEnd(); }));
 }
 
 void PanelBase::Hide() {
@@ -163,7 +166,8 @@ void PanelBase::Hide() {
     if (entering) KillTweens(Owner());
     Stop(entering);
     if (exitAnimation) {
-        Start(exitAnimation->Play(rectTransform, [this] { OutAnimationStart(); }, [this] { OutAnimationEnd(); }));
+        Start(exitAnimation->Play(
+            rectTransform, [this] { OutAnimationStart(); }, [this] { OutAnimationEnd(); }));
     }
     if (HasToBeAnimated) UIManager::Instance()->FadeOutObscurePanel();
 }

@@ -42,9 +42,10 @@ public:
     void SetAlignment(bool right);
     void SetFrontImage(std::shared_ptr<Sprite> sprite);
     void SetAnimationImage(std::shared_ptr<Sprite> sprite);
-    /// Adds the handlers that are not empty. They are dropped with `listener`, which is whatever they capture.
-    void SetButtonsClickActions(const Ref<const Object>& listener, ClickAction okClick, ClickAction cancelClick = {},
-                                ClickAction closeClick = {});
+    /// Adds the handlers that are not empty. They are dropped with `listener`, which is whatever they
+    /// capture.
+    void SetButtonsClickActions(const Ref<const Object>& listener, ClickAction okClick,
+                                ClickAction cancelClick = {}, ClickAction closeClick = {});
 
     virtual void Show(bool modal);
     /// Does nothing to a panel that is already leaving.
@@ -58,7 +59,9 @@ public:
 
     void OkButtonClicked() { OnOkClicked.Raise(PossibleResponses::YES, this); }
     void CancelButtonClicked() { OnCancelClicked.Raise(PossibleResponses::CANCEL, this); }
-    void CloseButtonClicked(PossibleResponses response = PossibleResponses::CLOSE) { OnCloseClicked.Raise(response, this); }
+    void CloseButtonClicked(PossibleResponses response = PossibleResponses::CLOSE) {
+        OnCloseClicked.Raise(response, this);
+    }
 
     ClickSignal OnOkClicked, OnCancelClicked, OnCloseClicked;
 

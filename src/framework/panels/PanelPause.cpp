@@ -18,7 +18,11 @@ void PanelPause::OnCreate() {
     animator = Owner().GetComponent<Animator>();
 }
 
-void PanelPause::Show(bool animate) { animator->SetBool("PanelIn", true); }
-void PanelPause::Hide() { animator->SetBool("PanelIn", false); }
+void PanelPause::Show(bool animate) {
+    animator->SetBool("PanelIn", true);
+}
+void PanelPause::Hide() {
+    animator->SetBool("PanelIn", false);
+}
 
 }  // namespace ringlets

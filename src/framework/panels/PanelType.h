@@ -8,7 +8,16 @@ namespace ringlets {
 class PanelType final : public Asset {
 public:
     /// Each is also the name of its asset.
-    enum class Type { PanelBase, PanelMessage, PanelOk, PanelOkCancel, PanelADV, PanelWait, PanelKidsControl, PanelRate };
+    enum class Type {
+        PanelBase,
+        PanelMessage,
+        PanelOk,
+        PanelOkCancel,
+        PanelADV,
+        PanelWait,
+        PanelKidsControl,
+        PanelRate
+    };
 
     void Describe(Fields& fields) override {
         fields("size", size);

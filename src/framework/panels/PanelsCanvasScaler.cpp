@@ -10,11 +10,14 @@ void PanelsCanvasScaler::Describe(Fields& fields) {
     fields("heightMatch", heightMatch);
 }
 
-void PanelsCanvasScaler::OnFirstFrame() { orientation = UIManager::Instance()->UIData->defaultOrientation; }
+void PanelsCanvasScaler::OnFirstFrame() {
+    orientation = UIManager::Instance()->UIData->defaultOrientation;
+}
 
 float PanelsCanvasScaler::GetMatch() const {
     using enum Data_UIManager::DeviceOrientation;
-    const bool followsWidth = orientation == PortraitAndLandscape ? IsScreenNarrower() : orientation == PortraitOnly;
+    const bool followsWidth =
+        orientation == PortraitAndLandscape ? IsScreenNarrower() : orientation == PortraitOnly;
     return followsWidth ? widthMatch : heightMatch;
 }
 

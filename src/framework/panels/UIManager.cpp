@@ -37,7 +37,8 @@ std::function<void()> Hiding(Ref<PanelBase> panel) {
 }  // namespace
 
 std::string UIManager::GetPrefabName(PanelType::Type panelType) {
-    const bool hasOwn = panelType == PanelType::Type::PanelRate || panelType == PanelType::Type::PanelKidsControl;
+    const bool hasOwn =
+        panelType == PanelType::Type::PanelRate || panelType == PanelType::Type::PanelKidsControl;
     return std::string{EnumName(hasOwn ? panelType : PanelType::Type::PanelBase)};
 }
 
@@ -46,7 +47,8 @@ void UIManager::OnCreate() {
     if (!IsTheInstance()) return;
     UIData = LoadAsset<Data_UIManager>("UI/Data_UIManager");
     panelsContainer = FindObject(PanelsContainerName);
-    if (!panelsContainer) panelsContainer = Instantiate(LoadTemplate(Concat(PREFABS_FOLDER, PanelsContainerName)), Owner());
+    if (!panelsContainer)
+        panelsContainer = Instantiate(LoadTemplate(Concat(PREFABS_FOLDER, PanelsContainerName)), Owner());
     obscureCanvasGroup = panelsContainer->GetComponentInChildren<CanvasGroup>();
     _containerCanvas = panelsContainer->GetComponent<Canvas>();
     _containerCanvas->SetEnabled(false);
@@ -66,19 +68,22 @@ void UIManager::OnEvent(const EventBase& event, std::string_view, Ref<Component>
     }
 }
 
-Ref<PanelBase> UIManager::CreatePanel(PanelType::Type panelType, bool modal, bool isAutoClose, float secondsToClose) {
+Ref<PanelBase> UIManager::CreatePanel(PanelType::Type panelType, bool modal, bool isAutoClose,
+                                      float secondsToClose) {
     const Ref<PanelBase> panel = MakePanel(GetPrefabName(panelType), EnumName(panelType), *UIData, modal);
     if (isAutoClose) Start(DelayMethodRealtime(Hiding(panel), secondsToClose));
     return panel;
 }
 
-Ref<PanelBase> UIManager::CreatePanelByName(std::string_view panelName, std::string_view UI_Data_panel, bool modal) {
-    const auto data = UI_Data_panel.empty() ? nullptr : LoadAsset<Data_UIManager>(Concat(kGameFolder, UI_Data_panel));
+Ref<PanelBase> UIManager::CreatePanelByName(std::string_view panelName, std::string_view UI_Data_panel,
+                                            bool modal) {
+    const auto data =
+        UI_Data_panel.empty() ? nullptr : LoadAsset<Data_UIManager>(Concat(kGameFolder, UI_Data_panel));
     return MakePanel(panelName, panelName, data ? *data : *UIData, modal);
 }
 
-Ref<PanelBase> UIManager::MakePanel(std::string_view templateName, std::string_view typeName, const Data_UIManager& data,
-                                    bool modal) {
+Ref<PanelBase> UIManager::MakePanel(std::string_view templateName, std::string_view typeName,
+                                    const Data_UIManager& data, bool modal) {
     const Ref<SceneObject> original = LoadPreferringGames(LoadTemplate, PREFABS_FOLDER, templateName);
     if (!original) throw Error{Concat("There is no panel template \"", templateName, "\"")};
     const Ref<PanelBase> panel = Instantiate(original, panelsContainer)->GetComponent<PanelBase>();
@@ -125,13 +130,17 @@ Task<PossibleResponses> UIManager::ShowKidsControl() {
     co_return firstAnswer->value_or(PossibleResponses::FAILED);
 }
 
-void UIManager::ShowObscurePanel(std::function<void()> onComplete) { FadeBackdrop(true, std::move(onComplete)); }
+void UIManager::ShowObscurePanel(std::function<void()> onComplete) {
+    FadeBackdrop(true, std::move(onComplete));
+}
 
 void UIManager::FadeOutObscurePanel(std::function<void()> onComplete) {
     if (PanelsCounter <= 0) FadeBackdrop(false, std::move(onComplete));
 }
 
-void UIManager::EnableObscurePanel(bool value) { obscureCanvasGroup->SetShown(value); }
+void UIManager::EnableObscurePanel(bool value) {
+    obscureCanvasGroup->SetShown(value);
+}
 
 void UIManager::FadeBackdrop(bool isShown, std::function<void()> onComplete) {
     KillTweens(obscureCanvasGroup);

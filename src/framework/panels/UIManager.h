@@ -22,11 +22,14 @@ public:
 
     void OnCreate() override;
     void Register() override;
-    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) override;
+    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                 const Param& param) override;
 
     // Both throw when there is no such template. `secondsToClose` is real time.
-    Ref<PanelBase> CreatePanel(PanelType::Type panelType, bool modal = true, bool isAutoClose = false, float secondsToClose = 0);
-    Ref<PanelBase> CreatePanelByName(std::string_view panelName, std::string_view UI_Data_panel = "", bool modal = true);
+    Ref<PanelBase> CreatePanel(PanelType::Type panelType, bool modal = true, bool isAutoClose = false,
+                               float secondsToClose = 0);
+    Ref<PanelBase> CreatePanelByName(std::string_view panelName, std::string_view UI_Data_panel = "",
+                                     bool modal = true);
 
     void ShowWaitPanel();
     void HideWaitPanel();
@@ -47,7 +50,8 @@ public:
     int PanelsCounter = 0;
 
 private:
-    Ref<PanelBase> MakePanel(std::string_view templateName, std::string_view typeName, const Data_UIManager& data, bool modal);
+    Ref<PanelBase> MakePanel(std::string_view templateName, std::string_view typeName,
+                             const Data_UIManager& data, bool modal);
     void FadeBackdrop(bool isShown, std::function<void()> onComplete);
 
     Ref<SceneObject> panelsContainer;

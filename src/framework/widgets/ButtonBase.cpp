@@ -33,7 +33,8 @@ void ButtonBase::OnCreate() {
     source = Owner().GetOrAddComponent<AudioSource>();
     rectTransform = RectTransform::Of(Owner());
     const Ref<SceneObject> highlight = Owner().FindChild("ImageForAppleTv");
-    if (const auto imHighlighted = highlight ? highlight->GetComponent<UiImage>() : nullptr) imHighlighted->SetEnabled(false);
+    if (const auto imHighlighted = highlight ? highlight->GetComponent<UiImage>() : nullptr)
+        imHighlighted->SetEnabled(false);
 }
 
 void ButtonBase::OnFirstFrame() {
@@ -86,8 +87,12 @@ void ButtonBase::MakeInvisible() {
     ImRender->color.a = 0;
 }
 
-void ButtonBase::Appear() { Start(FadeIn()); }
-void ButtonBase::StopInteraction() { ImRender->raycastTarget = false; }
+void ButtonBase::Appear() {
+    Start(FadeIn());
+}
+void ButtonBase::StopInteraction() {
+    ImRender->raycastTarget = false;
+}
 
 void ButtonBase::PlaySound(const std::shared_ptr<AudioClip>& clip) {
     if (clip) source->PlayOneShot(clip);
@@ -95,7 +100,8 @@ void ButtonBase::PlaySound(const std::shared_ptr<AudioClip>& clip) {
 
 void ButtonBase::ShowLocalizedText() {
     const std::string text = Localized(LocalizationKey);
-    for (const auto& label : Owner().GetComponentsInChildren<Text>()) label->text = text.empty() ? "! NO LANG !" : text;
+    for (const auto& label : Owner().GetComponentsInChildren<Text>())
+        label->text = text.empty() ? "! NO LANG !" : text;
 }
 
 Routine ButtonBase::FadeIn() {

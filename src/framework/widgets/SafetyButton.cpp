@@ -19,7 +19,8 @@ void SafetyButton::OnFirstFrame() {
 }
 
 void SafetyButton::ButtonPressed() {
-    if (internalState == State::SecondTouch || internalState == State::Hide) return ButtonBase::ButtonPressed();
+    if (internalState == State::SecondTouch || internalState == State::Hide)
+        return ButtonBase::ButtonPressed();
     PlaySound(AudioPressed);
     Enter(internalState == State::FirstTouch ? State::SecondTouch : State::FirstTouch);
 }

@@ -12,10 +12,18 @@ void UIAnimation::Describe(Fields& fields) {
     fields("size", size);
 }
 
-void UIAnimation::Play(RectTransform& target) const { UIAnimator::PlayAnimation(target, this, false); }
-void UIAnimation::PlayBackwards(RectTransform& target) const { UIAnimator::PlayAnimation(target, this, true); }
-void UIAnimation::PlayImmediate(RectTransform& target) const { UIAnimator::PlayAnimationImmediate(target, this, false); }
-void UIAnimation::PlayBackwardsImmediate(RectTransform& target) const { UIAnimator::PlayAnimationImmediate(target, this, true); }
+void UIAnimation::Play(RectTransform& target) const {
+    UIAnimator::PlayAnimation(target, this, false);
+}
+void UIAnimation::PlayBackwards(RectTransform& target) const {
+    UIAnimator::PlayAnimation(target, this, true);
+}
+void UIAnimation::PlayImmediate(RectTransform& target) const {
+    UIAnimator::PlayAnimationImmediate(target, this, false);
+}
+void UIAnimation::PlayBackwardsImmediate(RectTransform& target) const {
+    UIAnimator::PlayAnimationImmediate(target, this, true);
+}
 
 Routine UIAnimation::Play(Ref<RectTransform> target, Callback onStart, Callback onComplete) const {
     return Run(target, false, std::move(onStart), std::move(onComplete));
@@ -26,12 +34,15 @@ Routine UIAnimation::PlayBackwards(Ref<RectTransform> target, Callback onStart, 
 }
 
 float UIAnimation::TotalDuration() const {
-    const auto times = [](const auto& channel) { return channel.enabled ? Vec2{channel.startDelay, channel.duration} : Vec2{0}; };
+    const auto times = [](const auto& channel) {
+        return channel.enabled ? Vec2{channel.startDelay, channel.duration} : Vec2{0};
+    };
     const Vec2 longest = glm::max(glm::max(times(move), times(rotate)), glm::max(times(scale), times(size)));
     return longest.x + longest.y;
 }
 
-Routine UIAnimation::Run(Ref<RectTransform> target, bool isBackwards, Callback onStart, Callback onComplete) const {
+Routine UIAnimation::Run(Ref<RectTransform> target, bool isBackwards, Callback onStart,
+                         Callback onComplete) const {
     if (onStart) onStart();
     OnStart.Raise();
     UIAnimator::PlayAnimation(*target, this, isBackwards);

@@ -7,12 +7,16 @@ namespace {
 // Each property says how its channel's value is set at once, and how it is tweened.
 
 struct Move {
-    static Vec3 Get(const RectTransform& target) { return {target.AnchoredPosition(), target.Owner().LocalPosition().z}; }
+    static Vec3 Get(const RectTransform& target) {
+        return {target.AnchoredPosition(), target.Owner().LocalPosition().z};
+    }
     static void Set(RectTransform& target, Vec3 value) {
         target.SetAnchoredPosition(value);
         target.Owner().SetLocalPosition({Vec2{target.Owner().LocalPosition()}, value.z});
     }
-    Tween To(RectTransform& target, Vec3 value, float seconds) const { return TweenTo(target, Get, Set, value, seconds); }
+    Tween To(RectTransform& target, Vec3 value, float seconds) const {
+        return TweenTo(target, Get, Set, value, seconds);
+    }
 
     const UIAnimation::MoveAnimationData& data;
 };
@@ -28,7 +32,9 @@ struct Rotate {
 
 struct Scale {
     static void Set(RectTransform& target, Vec3 value) { target.Owner().SetLocalScale(value); }
-    Tween To(RectTransform& target, Vec3 value, float seconds) const { return TweenScale(target.Owner(), value, seconds); }
+    Tween To(RectTransform& target, Vec3 value, float seconds) const {
+        return TweenScale(target.Owner(), value, seconds);
+    }
 
     const UIAnimation::ScaleAnimationData& data;
 };
@@ -82,7 +88,8 @@ void ForEnabledChannels(const UIAnimation& animation, const auto& action) {
 
 }  // namespace
 
-void UIAnimator::PlayAnimation(RectTransform& target, const Ref<const UIAnimation>& uiAnimation, bool isBackwards) {
+void UIAnimator::PlayAnimation(RectTransform& target, const Ref<const UIAnimation>& uiAnimation,
+                               bool isBackwards) {
     if (!uiAnimation) return;
     ForEnabledChannels(*uiAnimation, [&](const auto& property) {
         if (uiAnimation->usePunchAnimation) {
@@ -93,7 +100,8 @@ void UIAnimator::PlayAnimation(RectTransform& target, const Ref<const UIAnimatio
     });
 }
 
-void UIAnimator::PlayAnimationImmediate(RectTransform& target, const Ref<const UIAnimation>& uiAnimation, bool isBackwards) {
+void UIAnimator::PlayAnimationImmediate(RectTransform& target, const Ref<const UIAnimation>& uiAnimation,
+                                        bool isBackwards) {
     if (!uiAnimation) return;
     const bool endsAtStart = isBackwards || uiAnimation->usePunchAnimation;
     ForEnabledChannels(*uiAnimation, [&](const auto& property) {

@@ -8,8 +8,10 @@ namespace ringlets {
 /// animation plays nothing, and a punch has no direction.
 class UIAnimator {
 public:
-    static void PlayAnimation(RectTransform& target, const Ref<const UIAnimation>& uiAnimation, bool isBackwards);
-    static void PlayAnimationImmediate(RectTransform& target, const Ref<const UIAnimation>& uiAnimation, bool isBackwards);
+    static void PlayAnimation(RectTransform& target, const Ref<const UIAnimation>& uiAnimation,
+                              bool isBackwards);
+    static void PlayAnimationImmediate(RectTransform& target, const Ref<const UIAnimation>& uiAnimation,
+                                       bool isBackwards);
 };
 
 }  // namespace ringlets
