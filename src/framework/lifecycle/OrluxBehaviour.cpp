@@ -93,4 +93,9 @@ void OrluxBehaviour::MoveToLayer(SceneObject& root, int layer) {
     });
 }
 
+float OrluxBehaviour::FindFinalCoord(float min, float max) {
+    using OrluxConstants::SIZE_16_9, OrluxConstants::SIZE_4_3;
+    return min + (max - min) * (TheScreen().Aspect() - SIZE_4_3) / (SIZE_16_9 - SIZE_4_3);
+}
+
 }  // namespace ringlets

@@ -10,6 +10,9 @@ namespace ringlets {
 template <class T>
 class Singleton : public OrluxBehaviour {
 public:
+    /// Managers have their first frame before the scene that brought them up.
+    static constexpr int kOrder = -2000;
+
     static Ref<T> Instance() {
         Record& record = AppState<Record>();
         if (record.applicationIsQuitting) {

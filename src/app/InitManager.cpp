@@ -1,0 +1,50 @@
+#include "app/InitManager.h"
+
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Preferences.h"
+#include "framework/events/EventManager.h"
+#include "framework/lifecycle/AppEvents.h"
+#include "framework/lifecycle/FrameworkMaster.h"
+#include "framework/lifecycle/OrluxConstants.h"
+#include "framework/scenes/SceneManager.h"
+#include "framework/storage/Serializer.h"
+#include "framework/touch/InputManager.h"
+#include "framework/touch/SwipeManager.h"
+#include "framework/utility/TimeManager.h"
+
+namespace ringlets {
+
+namespace {
+
+constexpr std::string_view kVersionPreference = "Version";
+
+struct StartUp {
+    bool isDone = false;
+};
+
+}  // namespace
+
+bool InitManager::Initialized() {
+    return AppState<StartUp>().isDone;
+}
+
+void InitManager::OnCreate() {
+    namespace Names = OrluxConstants;
+    AppState<StartUp>().isDone = false;
+    OrluxBehaviour::OnCreate();
+    const ConfigFramework& config = *FrameworkMaster::Instance()->GetConfigData();
+
+    CreateManager<AppEvents>(true, Names::AppEventsManager);
+    Serializer::Init();
+    ThePreferences().SetString(kVersionPreference, TheAppInfo().version);
+    CreateManager<SceneManager>(config.Scene, Names::SceneManagerName);
+    CreateManager<EventManager>(config.Event, Names::EventManagerName);
+    CreateManager<InputManager>(config.Input, Names::InputManagerName);
+    CreateManager<TimeManager>(config.Tempo, Names::TimeManagerName);
+    CreateManager<SwipeManager>(config.Swipe, Names::SwipeManagerName);
+
+    Owner().KeepAcrossScenes();
+    AppState<StartUp>().isDone = true;
+}
+
+}  // namespace ringlets
