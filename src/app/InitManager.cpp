@@ -7,6 +7,7 @@
 #include "framework/lifecycle/FrameworkMaster.h"
 #include "framework/lifecycle/OrluxConstants.h"
 #include "framework/scenes/SceneManager.h"
+#include "framework/sound/SoundManager.h"
 #include "framework/storage/Serializer.h"
 #include "framework/touch/InputManager.h"
 #include "framework/touch/SwipeManager.h"
@@ -38,6 +39,7 @@ void InitManager::OnCreate() {
     Serializer::Init();
     ThePreferences().SetString(kVersionPreference, TheAppInfo().version);
     CreateManager<SceneManager>(config.Scene, Names::SceneManagerName);
+    CreateManager<SoundManager>(config.Sound, Names::SoundManagerName);
     CreateManager<EventManager>(config.Event, Names::EventManagerName);
     CreateManager<InputManager>(config.Input, Names::InputManagerName);
     CreateManager<TimeManager>(config.Tempo, Names::TimeManagerName);

@@ -1,5 +1,6 @@
 #include "app/RegisterTypes.h"
 
+#include "app/InitManager.h"
 #include "engine/RegisterTypes.h"
 #include "engine/assets/TypeRegistry.h"
 #include "framework/RegisterTypes.h"
@@ -17,6 +18,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     RegisterPromoTypes(types);
     RegisterPaintingTypes(types);
     RegisterGameTypes(types);
+    types.Add<InitManager>();
 }
 
 }  // namespace ringlets

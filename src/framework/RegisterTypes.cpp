@@ -4,6 +4,13 @@
 #include "framework/localization/RegisterTypes.h"
 #include "framework/panels/RegisterTypes.h"
 #include "framework/widgets/RegisterTypes.h"
+#include "framework/sound/RegisterTypes.h"
+#include "framework/movement/RegisterTypes.h"
+#include "framework/touch/RegisterTypes.h"
+#include "framework/state/RegisterTypes.h"
+#include "framework/storage/RegisterTypes.h"
+#include "framework/scenes/RegisterTypes.h"
+#include "framework/lifecycle/RegisterTypes.h"
 
 namespace ringlets {
 
@@ -11,6 +18,13 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterLocalizationTypes(types);
     RegisterPanelTypes(types);
     RegisterWidgetTypes(types);
+    RegisterLifecycleTypes(types);
+    RegisterSceneChangeTypes(types);
+    RegisterStorageTypes(types);
+    RegisterStateMachineTypes(types);
+    RegisterTouchTypes(types);
+    RegisterMovementTypes(types);
+    RegisterSoundPlayerTypes(types);
 }
 
 }  // namespace ringlets

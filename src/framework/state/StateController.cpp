@@ -1,6 +1,7 @@
 #include "framework/state/StateController.h"
 
 #include "engine/animation/Animator.h"
+#include "framework/sound/SoundPlayer.h"
 
 namespace ringlets {
 
@@ -44,6 +45,10 @@ void StateController::AnimatorSynchronization() {
     if (!_animator || _animator->StateName() == _currentState->Name() || _lastEvent == EventBase::evNone) return;
     _animator->SetTrigger(_lastEvent.Name());
     ResetEventNotifier();
+}
+
+Ref<SoundPlayer> StateController::ClipPlayer() const {
+ return GetComponent<SoundPlayer>();
 }
 
 Ref<Animator> StateController::AnimatorComponent() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/sound/SoundPlayer.h"
 #include "framework/state/StateController.h"
 
 namespace ringlets {
@@ -15,6 +16,16 @@ public:
 
 private:
     float timer = 0;  // seconds
+};
+
+/// Plays a clip on the controller's sound player.
+class PlaySound final : public Action {
+public:
+    void Describe(Fields& fields) override { fields("clip", clip); }
+    void Act(StateController& controller) override { controller.ClipPlayer()->PlayClip(clip); }
+
+private:
+    std::shared_ptr<AudioClip> clip;
 };
 
 /// Holds whenever no timer runs, so its state arms one on entry.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/UiImage.h"
 #include "framework/touch/InputBridge.h"
 
 namespace ringlets {
@@ -153,8 +153,8 @@ void InputManager::ResetTouches() {
 }
 
 bool InputManager::AmITouchingCanvasPanel(Vec2 touchPosition) {
-    return std::ranges::any_of(TheEventSystem().RaycastAll(touchPosition), [](const Ref<SceneObject>& hit) {
-        return hit->GetComponent<Image>() && !hit->GetComponent<CounterSwallow>();
+    return std::ranges::any_of(RaycastUi(touchPosition), [](const auto& hit) {
+        return hit.object->template GetComponent<UiImage>() && !hit.object->template GetComponent<CounterSwallow>();
     });
 }
 

@@ -3,7 +3,7 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "framework/touch/InputBridge.h"
 
 namespace ringlets {
@@ -128,7 +128,7 @@ void SwipePinchHandler::Lift(const MyTouch& touch) {
 void SwipePinchHandler::OnDoubleSwipe(Vec2 delta) {
     if (!controlCamera || !cameraControlEnabled) return;
     if (!cam) cam = Camera::Main();
-    const Vec3 shift = cam->ScreenToWorldPoint(delta) - cam->ScreenToWorldPoint(Vec2{0});
+    const Vec3 shift = cam->ScreenToWorldPoint({delta, 0}) - cam->ScreenToWorldPoint(Vec3{0});
     cam->Owner().SetPosition(cam->Owner().Position() - shift);
 }
 
@@ -144,7 +144,7 @@ void SwipePinchHandler::OnLateUpdate() {
 }
 
 bool SwipePinchHandler::IsBlockedByUI() const {
-    return !ignoreUI && !TheEventSystem().RaycastAll(InputBridge::Mouse().Position()).empty();
+    return !ignoreUI && !RaycastUi(InputBridge::Mouse().Position()).empty();
 }
 
 }  // namespace ringlets

@@ -73,14 +73,14 @@ bool TouchObject2D::isTouchInsideThisCollider(const MyTouch& t, const Collider2D
 
 bool TouchObject2D::isTouch3DInsideCollider(const MyTouch& t, float z) const {
     const EventSystem& ui = TheEventSystem();
-    if (swallowsCanvas && (!ui.RaycastAll(t.position).empty() || ui.Selected())) return false;
+    if (swallowsCanvas && (ui.IsPointerOverUi(t.fingerId) || ui.selected)) return false;
     const Vec3 origin = WorldPoint(t);
     const Vec3 direction = mainCamera()->Owner().Rotation() * Vec3{0, 0, 1};
     return Covers(direction.z == 0 ? origin : origin + direction * ((z - origin.z) / direction.z));
 }
 
 Vec3 TouchObject2D::WorldPoint(const MyTouch& t) const {
-    return mainCamera()->ScreenToWorldPoint(t.position);
+    return mainCamera()->ScreenToWorldPoint({t.position, 0});
 }
 
 void TouchObject2D::ModifyTouchProperties(int newPriority, bool newSwallow) {

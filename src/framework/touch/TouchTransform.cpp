@@ -19,7 +19,7 @@ bool Has(const std::vector<TouchTransform::MyPointer>& pointers, int id) {
 }  // namespace
 
 void TouchTransform::Began(const MyTouch& t) {
-    const Vec3 point = Camera::Main()->ScreenToWorldPoint(t.position);
+    const Vec3 point = Camera::Main()->ScreenToWorldPoint({t.position, 0});
     activePointers.push_back({point, point, t.fingerId});
 }
 
@@ -27,7 +27,7 @@ TouchTransform::Step TouchTransform::Moved(const MyTouch& t) {
     const auto pointer = std::ranges::find(activePointers, t.fingerId, &MyPointer::ID);
     if (pointer == activePointers.end()) return {};
 
-    pointer->Position = Camera::Main()->ScreenToWorldPoint(t.position);
+    pointer->Position = Camera::Main()->ScreenToWorldPoint({t.position, 0});
     step = {};
     if (getNumPoints() == 1) {
         if (relevantPointers1(activePointers)) step.deltaPos = Drag();

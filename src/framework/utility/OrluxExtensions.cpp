@@ -4,6 +4,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/ParticleSystem.h"
+
 namespace ringlets::OrluxExtensions {
 
 namespace {
@@ -100,6 +103,12 @@ std::vector<Vec3> GetPositionsOnRadius(IVec2 pos, int elements, float radius) {
 std::vector<Vec3> GetPositionsOnRadius(const SceneObject& transform, int elements, float radius) {
     return GetPositionsOnRadius(transform.Position(), elements, radius);
 }
+
+void ChangeStartColor(ParticleSystem& pSystem, Color newColor) { pSystem.startColor = newColor; }
+
+void ChangeStartColorWithAlpha(ParticleSystem& pSystem, Color newColor, float alpha) { pSystem.startColor = newColor.WithAlpha(alpha); }
+
+void ResetAllTriggers(Animator& animator) { animator.ResetAllTriggers(); }
 
 Routine MoveThisObjectToAnother(Ref<SceneObject> objToMove, Ref<SceneObject> objTarget, float duration,
                                 Pace curve) {

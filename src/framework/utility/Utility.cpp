@@ -80,8 +80,7 @@ bool HasVersionChanged() {
 }
 
 void Show(CanvasGroup& cg, bool value) {
-    cg.alpha = value ? 1 : 0;
-    cg.interactable = cg.blocksRaycasts = value;
+    cg.SetShown(value);
 }
 
 std::string MyEscapeURL(std::string_view url) {

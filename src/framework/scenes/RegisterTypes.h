@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ringlets {
+
+class TypeRegistry;
+
+void RegisterSceneChangeTypes(TypeRegistry& types);
+
+}  // namespace ringlets

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ringlets {
+
+class TypeRegistry;
+
+void RegisterTouchTypes(TypeRegistry& types);
+
+}  // namespace ringlets
