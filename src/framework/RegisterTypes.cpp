@@ -5,12 +5,13 @@
 #include "framework/panels/RegisterTypes.h"
 #include "framework/widgets/RegisterTypes.h"
 #include "framework/sound/RegisterTypes.h"
+#include "framework/lifecycle/RegisterTypes.h"
 #include "framework/movement/RegisterTypes.h"
-#include "framework/touch/RegisterTypes.h"
+#include "framework/scenes/RegisterTypes.h"
+#include "framework/sound/RegisterTypes.h"
 #include "framework/state/RegisterTypes.h"
 #include "framework/storage/RegisterTypes.h"
-#include "framework/scenes/RegisterTypes.h"
-#include "framework/lifecycle/RegisterTypes.h"
+#include "framework/touch/RegisterTypes.h"
 
 namespace ringlets {
 

@@ -41,7 +41,7 @@ void Send(const Ref<SceneObject>& target, void (Handler::*method)(const PointerE
 }
 
 Ref<SceneObject> TopmostAt(Vec2 position) {
-    const std::vector<RaycastHit> hits = RaycastUi(position);
+    const std::vector<UiHit> hits = RaycastUi(position);
     return hits.empty() ? nullptr : hits.front().object;
 }
 

@@ -16,7 +16,7 @@ bool IsHit(const Canvas::Item& item, Vec2 worldPoint) {
 }
 
 /// Rises towards the viewer, as renderers are drawn.
-auto Nearness(const RaycastHit& hit) {
+auto Nearness(const UiHit& hit) {
     const Canvas& canvas = *hit.canvas;
     const SceneObject& object = canvas.Owner();
     return std::tuple{canvas.IsOverlay(), canvas.sortingLayer, canvas.sortingOrder, -object.Position().z,
@@ -25,7 +25,7 @@ auto Nearness(const RaycastHit& hit) {
 
 }  // namespace
 
-void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<RaycastHit>& hits) const {
+void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<UiHit>& hits) const {
     if (!IsLive()) return;
     for (const Ref<Canvas>& canvas : Owner().GetComponentsInChildren<Canvas>()) {
         if (canvas->Owner().GetComponentInParent<GraphicRaycaster>() != this) continue;
@@ -37,8 +37,8 @@ void GraphicRaycaster::Raycast(Vec2 screenPoint, std::vector<RaycastHit>& hits) 
     }
 }
 
-std::vector<RaycastHit> RaycastUi(Vec2 screenPoint) {
-    std::vector<RaycastHit> hits;
+std::vector<UiHit> RaycastUi(Vec2 screenPoint) {
+    std::vector<UiHit> hits;
     for (const auto& raycaster : FindComponents<GraphicRaycaster>()) raycaster->Raycast(screenPoint, hits);
     std::ranges::stable_sort(hits, std::greater{}, Nearness);
     return hits;

@@ -7,7 +7,7 @@
 namespace ringlets {
 
 /// A graphic under a point of the screen.
-struct RaycastHit {
+struct UiHit {
     Ref<SceneObject> object;
     Ref<const Canvas> canvas;
 };
@@ -16,10 +16,10 @@ struct RaycastHit {
 class GraphicRaycaster final : public Component {
 public:
     /// Appends every hit, those of one canvas from front to back.
-    void Raycast(Vec2 screenPoint, std::vector<RaycastHit>& hits) const;
+    void Raycast(Vec2 screenPoint, std::vector<UiHit>& hits) const;
 };
 
 /// The hits of all ray casters, the topmost first.
-std::vector<RaycastHit> RaycastUi(Vec2 screenPoint);
+std::vector<UiHit> RaycastUi(Vec2 screenPoint);
 
 }  // namespace ringlets

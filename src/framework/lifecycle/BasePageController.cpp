@@ -28,7 +28,8 @@ void BasePageController::OnCreate() {
     if (std::exchange(AppState<Boot>().initCompleted, true)) return;
 
     if (!FrameworkMaster::Exists()) CreateObject("FrameworkMaster")->AddComponent<FrameworkMaster>();
-    if (!FindObject(kInitManager)) CreateObject(kInitManager)->AddComponent(TheTypes().ComponentNamed(kInitManager));
+    if (!FindObject(kInitManager))
+        CreateObject(kInitManager)->AddComponent(TheTypes().ComponentNamed(kInitManager));
     Enumeration::Init();
     LockScene = false;
 }

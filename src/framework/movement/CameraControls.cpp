@@ -7,7 +7,7 @@ namespace ringlets {
 
 namespace {
 
-constexpr float kUprightSize = 5.4f;        // world units
+constexpr float kUprightSize = 5.4f;         // world units
 constexpr float kLandscapeHalfWidth = 9.6f;  // world units
 
 Vec3 RandomInsideUnitSphere() {

@@ -17,7 +17,9 @@ public:
     void Reset(float ortoSize);
     /// Posts `evCameraStopped` after `tempo` seconds.
     void MoveToNextPosition(Vec3 position, float tempo) { Start(Glide(position, tempo)); }
-    void MoveToNextPosition(const SceneObject& marker, float tempo) { MoveToNextPosition(marker.Position(), tempo); }
+    void MoveToNextPosition(const SceneObject& marker, float tempo) {
+        MoveToNextPosition(marker.Position(), tempo);
+    }
     /// Each does nothing when the size lies on the other side of its target already.
     void ZoomIn(float riduzione, float tempo, std::optional<Vec3> pos = {});
     void ZoomOut(float aumento, float tempo, std::optional<Vec3> pos = {});

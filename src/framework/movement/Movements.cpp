@@ -39,7 +39,8 @@ void CircularMovement::OnUpdate() {
 }
 
 void CircularMovement::Place() {
-    Owner().SetLocalPosition({Vec2{std::cos(angleStep), std::sin(angleStep)} * Radius, Owner().LocalPosition().z});
+    Owner().SetLocalPosition(
+        {Vec2{std::cos(angleStep), std::sin(angleStep)} * Radius, Owner().LocalPosition().z});
 }
 
 void LinearMovement::Describe(Fields& fields) {

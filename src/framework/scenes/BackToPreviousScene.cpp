@@ -31,7 +31,8 @@ void BackToPreviousSceneWithFlush::Register() {
     trHandler = GetComponent<TransitionHandler>();
 }
 
-void BackToPreviousSceneWithFlush::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param&) {
+void BackToPreviousSceneWithFlush::OnEvent(const EventBase& event, std::string_view, Ref<Component>,
+                                           const Param&) {
     if (event == EventBase::TransitionFullIn) {
         if (isLoading) FlushAndLeave();
     } else if (!isLoading) {

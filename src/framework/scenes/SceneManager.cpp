@@ -92,7 +92,8 @@ bool SceneManager::ShowOverlay() {
     if (!overlay) return false;
     currentTransition = overlay->GetComponent<ITransitionScene>();
     if (!currentTransition) {
-        LogError("The overlay of ", currentData->Name(), " needs a component that implements ITransitionScene");
+        LogError("The overlay of ", currentData->Name(),
+                 " needs a component that implements ITransitionScene");
         currentData->Unload();
         return false;
     }

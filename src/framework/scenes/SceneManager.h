@@ -55,7 +55,9 @@ public:
 
     static const std::string& GetCurrentSceneName() { return TheWorld().ActiveSceneName(); }
     /// Empty when there is no way back.
-    std::string GetPreviousSceneName() const { return _sceneStack.empty() ? "" : _sceneStack.back().PreviousScene.name; }
+    std::string GetPreviousSceneName() const {
+        return _sceneStack.empty() ? "" : _sceneStack.back().PreviousScene.name;
+    }
     void Clear() { _sceneStack.clear(); }
 
     bool TransitionActive() const { return isTransitionActive; }

@@ -17,7 +17,9 @@ public:
     void Describe(Fields& fields) override { fields("overlayTemplate", overlayTemplate); }
 
     /// A new overlay; none when there is no template.
-    Ref<SceneObject> Load() { return transitionInstance = overlayTemplate ? Instantiate(overlayTemplate) : nullptr; }
+    Ref<SceneObject> Load() {
+        return transitionInstance = overlayTemplate ? Instantiate(overlayTemplate) : nullptr;
+    }
     void Unload() { Destroy(std::exchange(transitionInstance, nullptr)); }
     std::string ToString() const { return overlayTemplate ? overlayTemplate->Name() : kRawTransition; }
 
@@ -33,7 +35,8 @@ public:
 
     /// The first transition of that name, or none.
     Ref<SceneTransitionData> TryGet(std::string_view trName) const {
-        const auto found = std::ranges::find_if(datas, [trName](const auto& data) { return data->Name() == trName; });
+        const auto found =
+            std::ranges::find_if(datas, [trName](const auto& data) { return data->Name() == trName; });
         return found == datas.end() ? nullptr : *found;
     }
 

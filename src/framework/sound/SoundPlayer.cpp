@@ -35,7 +35,8 @@ void SoundPlayer::PlayClip() {
     SoundManager::Instance()->ReproduceSingleEffect(*source, 1);
 }
 
-void SoundPlayer::PlayRandomClip(std::span<const Clip> clips, int lowIndex, int highIndex, float volume, bool loop) {
+void SoundPlayer::PlayRandomClip(std::span<const Clip> clips, int lowIndex, int highIndex, float volume,
+                                 bool loop) {
     if (lowIndex < 0 || lowIndex >= highIndex || highIndex > std::ssize(clips)) return;
     PlayClip(clips[TheRandom().Range(lowIndex, highIndex)], volume, loop);
 }

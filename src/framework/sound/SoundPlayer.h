@@ -25,7 +25,8 @@ public:
     virtual void PlayClip();
     virtual void StopClip() { source->Stop(); }
     /// Draws from `lowIndex` up to, but not including, `highIndex`.
-    virtual void PlayRandomClip(std::span<const Clip> clips, int lowIndex, int highIndex, float volume, bool loop);
+    virtual void PlayRandomClip(std::span<const Clip> clips, int lowIndex, int highIndex, float volume,
+                                bool loop);
     virtual void PlayClipForTime(Clip clip, float time);
 
     float Volume() const { return source->Volume(); }

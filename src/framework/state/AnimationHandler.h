@@ -40,7 +40,9 @@ public:
     }
 
     void Anim_AnimationStarted(const std::string& animEvent) { animationObject->AnimationStart(animEvent); }
-    void Anim_AnimationCompleted(const std::string& animEvent) { animationObject->AnimationComplete(animEvent, 0); }
+    void Anim_AnimationCompleted(const std::string& animEvent) {
+        animationObject->AnimationComplete(animEvent, 0);
+    }
     void Anim_AnimationEnded(const std::string& animEvent) { animationObject->AnimationEnd(animEvent); }
     void Anim_AnimationEvent(const std::string& animEvent) {
         const auto names = Split(animEvent, '/');

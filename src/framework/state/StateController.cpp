@@ -42,13 +42,14 @@ void StateController::SetTimer(float sec) {
 }
 
 void StateController::AnimatorSynchronization() {
-    if (!_animator || _animator->StateName() == _currentState->Name() || _lastEvent == EventBase::evNone) return;
+    if (!_animator || _animator->StateName() == _currentState->Name() || _lastEvent == EventBase::evNone)
+        return;
     _animator->SetTrigger(_lastEvent.Name());
     ResetEventNotifier();
 }
 
 Ref<SoundPlayer> StateController::ClipPlayer() const {
- return GetComponent<SoundPlayer>();
+    return GetComponent<SoundPlayer>();
 }
 
 Ref<Animator> StateController::AnimatorComponent() {

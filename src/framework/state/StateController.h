@@ -27,7 +27,9 @@ public:
     void AnimationEvent(std::string_view, std::string_view) override {}
     void AnimationEnd(std::string_view) override {}
 
-    void OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param&) override { NotifyEvent(event); }
+    void OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param&) override {
+        NotifyEvent(event);
+    }
     /// Hands an event to the current state, which acts and decides at once.
     void NotifyEvent(const EventBase& Event_Type);
     void ResetEventNotifier() { _lastEvent = EventBase::evNone; }

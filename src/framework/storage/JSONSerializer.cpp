@@ -63,7 +63,8 @@ bool JSONSerializer::WriteJSON(const Ref<SceneObject>& obj, std::string_view fil
     return WriteJSON(Serialize(obj), fileName, compress);
 }
 
-bool JSONSerializer::WriteJSON(const Ref<SceneObject>& obj, const Path& filePath, std::string_view fileName, bool compress) {
+bool JSONSerializer::WriteJSON(const Ref<SceneObject>& obj, const Path& filePath, std::string_view fileName,
+                               bool compress) {
     return WriteJSON(Serialize(obj), filePath, fileName, compress);
 }
 
@@ -71,7 +72,8 @@ bool JSONSerializer::WriteJSON(const Json& node, std::string_view fileName, bool
     return WriteJSON(node, Serializer::File().SaveFolder(), fileName, compress);
 }
 
-bool JSONSerializer::WriteJSON(const Json& node, const Path& filePath, std::string_view fileName, bool compress) {
+bool JSONSerializer::WriteJSON(const Json& node, const Path& filePath, std::string_view fileName,
+                               bool compress) {
     if (node.is_null()) return false;
     std::string text;
     AppendIndented(text, node, 0);
@@ -85,7 +87,8 @@ std::optional<std::string> JSONSerializer::ReadJSON(std::string_view fileName, b
     return ReadJSON(Serializer::File().SaveFolder(), fileName, forceLoadFromFile);
 }
 
-std::optional<std::string> JSONSerializer::ReadJSON(const Path& filePath, std::string_view fileName, bool forceLoadFromFile) {
+std::optional<std::string> JSONSerializer::ReadJSON(const Path& filePath, std::string_view fileName,
+                                                    bool forceLoadFromFile) {
     auto text = forceLoadFromFile ? ReadFile(filePath / fileName) : ReadResource(fileName);
     if (!text) text = forceLoadFromFile ? ReadResource(fileName) : ReadFile(filePath / fileName);
     return text;
@@ -100,7 +103,8 @@ std::optional<std::string> JSONSerializer::ReadResource(std::string_view fileNam
 std::optional<std::string> JSONSerializer::ReadFile(const Path& path) {
     if (!Serializer::File().Exists(path)) return std::nullopt;
     std::string text;
-    if (!Serializer::File().Read(path, text)) _lastError = Concat(path.filename().string(), " is empty or damaged");
+    if (!Serializer::File().Read(path, text))
+        _lastError = Concat(path.filename().string(), " is empty or damaged");
     return text;
 }
 
@@ -111,15 +115,18 @@ std::string JSONSerializer::TextOf(std::span<const std::uint8_t> resource, bool 
     return entry ? ToText(*entry) : "";
 }
 
-bool JSONSerializer::LoadJSON(const Ref<SceneObject>& obj, std::string_view fileName, bool forceLoadFromFile) {
+bool JSONSerializer::LoadJSON(const Ref<SceneObject>& obj, std::string_view fileName,
+                              bool forceLoadFromFile) {
     return Restore(obj, ReadJSON(fileName, forceLoadFromFile).value_or(""));
 }
 
-bool JSONSerializer::LoadJSON(const Ref<SceneObject>& obj, const Path& filePath, std::string_view fileName, bool forceLoadFromFile) {
+bool JSONSerializer::LoadJSON(const Ref<SceneObject>& obj, const Path& filePath, std::string_view fileName,
+                              bool forceLoadFromFile) {
     return Restore(obj, ReadJSON(filePath, fileName, forceLoadFromFile).value_or(""));
 }
 
-bool JSONSerializer::LoadJSON(const Ref<SceneObject>& obj, std::span<const std::uint8_t> fileAsset, bool compress) {
+bool JSONSerializer::LoadJSON(const Ref<SceneObject>& obj, std::span<const std::uint8_t> fileAsset,
+                              bool compress) {
     return Restore(obj, TextOf(fileAsset, compress));
 }
 

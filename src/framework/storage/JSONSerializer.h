@@ -25,18 +25,21 @@ public:
     // Each answers whether the file was written. It goes to the save folder unless `filePath` is
     // given, and gains the extension ".bytes" or ".json" unless its name contains it.
     bool WriteJSON(const Ref<SceneObject>& obj, std::string_view fileName, bool compress);
-    bool WriteJSON(const Ref<SceneObject>& obj, const Path& filePath, std::string_view fileName, bool compress);
+    bool WriteJSON(const Ref<SceneObject>& obj, const Path& filePath, std::string_view fileName,
+                   bool compress);
     bool WriteJSON(const Json& node, std::string_view fileName, bool compress);
     bool WriteJSON(const Json& node, const Path& filePath, std::string_view fileName, bool compress);
 
     // A text resource of that name shadows a saved file, unless `forceLoadFromFile` is set.
     std::optional<std::string> ReadJSON(std::string_view fileName, bool forceLoadFromFile = false);
-    std::optional<std::string> ReadJSON(const Path& filePath, std::string_view fileName, bool forceLoadFromFile);
+    std::optional<std::string> ReadJSON(const Path& filePath, std::string_view fileName,
+                                        bool forceLoadFromFile);
     void ReadJSON(std::string_view, const char*) = delete;
 
     // Each answers false, with the tree untouched, when there is no sound document.
     bool LoadJSON(const Ref<SceneObject>& obj, std::string_view fileName, bool forceLoadFromFile = false);
-    bool LoadJSON(const Ref<SceneObject>& obj, const Path& filePath, std::string_view fileName, bool forceLoadFromFile);
+    bool LoadJSON(const Ref<SceneObject>& obj, const Path& filePath, std::string_view fileName,
+                  bool forceLoadFromFile);
     bool LoadJSON(const Ref<SceneObject>& obj, std::span<const std::uint8_t> fileAsset, bool compress);
     void LoadJSON(const Ref<SceneObject>&, std::string_view, const char*) = delete;
 

@@ -27,14 +27,24 @@ void DefaultPrefsHandler::Save() {
     if (!ThePreferences().Save()) LogWarning("The preferences could not be saved");
 }
 
-void Serializer::Init() { AppState<Storage>(); }
+void Serializer::Init() {
+    AppState<Storage>();
+}
 
-ISerializationHandler& Serializer::File() { return *AppState<Storage>().file; }
+ISerializationHandler& Serializer::File() {
+    return *AppState<Storage>().file;
+}
 
-IPrefsHandler& Serializer::Prefs() { return *AppState<Storage>().prefs; }
+IPrefsHandler& Serializer::Prefs() {
+    return *AppState<Storage>().prefs;
+}
 
-void Serializer::SetFile(std::unique_ptr<ISerializationHandler> handler) { AppState<Storage>().file = std::move(handler); }
+void Serializer::SetFile(std::unique_ptr<ISerializationHandler> handler) {
+    AppState<Storage>().file = std::move(handler);
+}
 
-void Serializer::SetPrefs(std::unique_ptr<IPrefsHandler> handler) { AppState<Storage>().prefs = std::move(handler); }
+void Serializer::SetPrefs(std::unique_ptr<IPrefsHandler> handler) {
+    AppState<Storage>().prefs = std::move(handler);
+}
 
 }  // namespace ringlets

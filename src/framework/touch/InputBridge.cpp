@@ -52,7 +52,9 @@ public:
 class LegacyMouse final : public IMouse {
 public:
     bool IsMoving() const override { return Position() != Vec2{0}; }
-    bool IsOutOfWindow() const override { return glm::clamp(Position(), Vec2{0}, Vec2{TheScreen().Size()}) != Position(); }
+    bool IsOutOfWindow() const override {
+        return glm::clamp(Position(), Vec2{0}, Vec2{TheScreen().Size()}) != Position();
+    }
     bool LeftButtonPressed() const override { return TheInput().WasKeyPressed(KeyCode::MouseLeft); }
     bool LeftButtonReleased() const override { return TheInput().WasKeyReleased(KeyCode::MouseLeft); }
     bool LeftButton() const override { return TheInput().IsKeyHeld(KeyCode::MouseLeft); }
@@ -75,18 +77,32 @@ struct InputSources {
 
 }  // namespace
 
-ITouch& InputBridge::Touch() { return *AppState<InputSources>().touch; }
+ITouch& InputBridge::Touch() {
+    return *AppState<InputSources>().touch;
+}
 
-IKeyboard& InputBridge::Keyboard() { return *AppState<InputSources>().keyboard; }
+IKeyboard& InputBridge::Keyboard() {
+    return *AppState<InputSources>().keyboard;
+}
 
-IMouse& InputBridge::Mouse() { return *AppState<InputSources>().mouse; }
+IMouse& InputBridge::Mouse() {
+    return *AppState<InputSources>().mouse;
+}
 
-void InputBridge::SetTouch(std::unique_ptr<ITouch> source) { AppState<InputSources>().touch = std::move(source); }
+void InputBridge::SetTouch(std::unique_ptr<ITouch> source) {
+    AppState<InputSources>().touch = std::move(source);
+}
 
-void InputBridge::SetKeyboard(std::unique_ptr<IKeyboard> source) { AppState<InputSources>().keyboard = std::move(source); }
+void InputBridge::SetKeyboard(std::unique_ptr<IKeyboard> source) {
+    AppState<InputSources>().keyboard = std::move(source);
+}
 
-void InputBridge::SetMouse(std::unique_ptr<IMouse> source) { AppState<InputSources>().mouse = std::move(source); }
+void InputBridge::SetMouse(std::unique_ptr<IMouse> source) {
+    AppState<InputSources>().mouse = std::move(source);
+}
 
-void InputBridge::InitLegacyInputs() { AppState<InputSources>() = {}; }
+void InputBridge::InitLegacyInputs() {
+    AppState<InputSources>() = {};
+}
 
 }  // namespace ringlets

@@ -23,7 +23,8 @@ MyTouch MouseTouch(MyTouchPhase phase, int tapCount) {
 
 /// Removes the first entry of a receiver; false when it has none.
 bool RemoveFirst(auto& entries, const Ref<ITouchable>& touchable) {
-    const auto entry = std::ranges::find_if(entries, [&](const auto& each) { return each.touchable == touchable; });
+    const auto entry =
+        std::ranges::find_if(entries, [&](const auto& each) { return each.touchable == touchable; });
     if (entry == entries.end()) return false;
     entries.erase(entry);
     return true;
@@ -121,7 +122,8 @@ void InputManager::RegisterObject(const Ref<ITouchable>& touchable, int priority
     _justAddedElements.push_back({touchable, priority, swallowTouch});
 }
 
-void InputManager::ModifyObjectProperties(const Ref<ITouchable>& touchable, int newPriority, bool newSwallowTouch) {
+void InputManager::ModifyObjectProperties(const Ref<ITouchable>& touchable, int newPriority,
+                                          bool newSwallowTouch) {
     const int index = IndexOfObject(touchable);
     if (index < 0) return;
     _priorityList[index].priority = newPriority;
@@ -134,12 +136,14 @@ int InputManager::IndexOfObject(const Ref<ITouchable>& touchable) const {
 }
 
 bool InputManager::Holds(const Ref<ITouchable>& touchable) const {
-    return IndexOfObject(touchable) >= 0 || std::ranges::count(_justAddedElements, touchable, &ListElement::touchable) > 0;
+    return IndexOfObject(touchable) >= 0 ||
+           std::ranges::count(_justAddedElements, touchable, &ListElement::touchable) > 0;
 }
 
 void InputManager::ClearRegisteredObject() {
     RemoveItems();
-    std::erase_if(_priorityList, [](const ListElement& entry) { return !entry.touchable->DontUnregisterOnLoad(); });
+    std::erase_if(_priorityList,
+                  [](const ListElement& entry) { return !entry.touchable->DontUnregisterOnLoad(); });
 }
 
 void InputManager::Reset() {
@@ -154,7 +158,8 @@ void InputManager::ResetTouches() {
 
 bool InputManager::AmITouchingCanvasPanel(Vec2 touchPosition) {
     return std::ranges::any_of(RaycastUi(touchPosition), [](const auto& hit) {
-        return hit.object->template GetComponent<UiImage>() && !hit.object->template GetComponent<CounterSwallow>();
+        return hit.object->template GetComponent<UiImage>() &&
+               !hit.object->template GetComponent<CounterSwallow>();
     });
 }
 
@@ -169,7 +174,8 @@ void InputManager::PrintList() const {
 void InputManager::PrintTouchMap() const {
     LogMessage("-----------------> ELENCO _touchMap count = ", _touchMap.size(), " <-------------------");
     std::string records;
-    for (const MyTouch& touch : _touchMap) records += Concat(" - ID: ", touch.fingerId, " ", EnumName(touch.phase));
+    for (const MyTouch& touch : _touchMap)
+        records += Concat(" - ID: ", touch.fingerId, " ", EnumName(touch.phase));
     LogMessage("<", records, ">");
 }
 

@@ -9,7 +9,8 @@
 namespace ringlets {
 
 void RegisterTouchTypes(TypeRegistry& types) {
-    types.Add<TouchObject2D, SwipeObject2D, TouchGrabber, CounterSwallow, SwipePinchHandler, TouchTransform>();
+    types
+        .Add<TouchObject2D, SwipeObject2D, TouchGrabber, CounterSwallow, SwipePinchHandler, TouchTransform>();
 }
 
 }  // namespace ringlets

@@ -19,7 +19,8 @@ void SwipeManager::Describe(Fields& fields) {
 
 void SwipeManager::Register() {
     MinSwipeLength = MinSwipeLengthPerc * static_cast<float>(TheScreen().Width());
-    if (const auto input = InputManager::InstanceUnlessQuitting()) input->RegisterObject(this, kPriority, false);
+    if (const auto input = InputManager::InstanceUnlessQuitting())
+        input->RegisterObject(this, kPriority, false);
 }
 
 void SwipeManager::Unregister() {

@@ -69,7 +69,8 @@ void SwipePinchHandler::FollowTwoFingers(const MyTouch& first, const MyTouch& se
     if (first.phase == MyTouchPhase::enEnded || second.phase == MyTouchPhase::enEnded) return;
 
     isTouching = false;
-    const float previous = Distance2D(first.position - first.deltaPosition, second.position - second.deltaPosition);
+    const float previous =
+        Distance2D(first.position - first.deltaPosition, second.position - second.deltaPosition);
     const float current = Distance2D(first.position, second.position);
     if (previous != current) Events().OnPinch.Raise(previous, current);
 
@@ -114,14 +115,16 @@ void SwipePinchHandler::Begin(const MyTouch& touch) {
 }
 
 void SwipePinchHandler::Move(const MyTouch& touch) {
-    if (std::exchange(touch0LastPosition, touch.position) != touch.position) Events().OnTouchMoved.Raise(touch);
+    if (std::exchange(touch0LastPosition, touch.position) != touch.position)
+        Events().OnTouchMoved.Raise(touch);
 }
 
 void SwipePinchHandler::Lift(const MyTouch& touch) {
     touch0StartTime = kNever;
     isTouching = false;
     cameraControlEnabled = true;
-    if (const auto heldBack = std::exchange(pendingTouchBegan, std::nullopt)) Events().OnTouchBegan.Raise(*heldBack);
+    if (const auto heldBack = std::exchange(pendingTouchBegan, std::nullopt))
+        Events().OnTouchBegan.Raise(*heldBack);
     Events().OnTouchEnded.Raise(touch);
 }
 

@@ -23,7 +23,8 @@ void TouchObject2D::OnFirstFrame() {
 }
 
 void TouchObject2D::Register() {
-    if (const auto input = InputManager::InstanceUnlessQuitting()) input->RegisterObject(this, priority, swallowsTouch);
+    if (const auto input = InputManager::InstanceUnlessQuitting())
+        input->RegisterObject(this, priority, swallowsTouch);
 }
 
 void TouchObject2D::Unregister() {
@@ -86,7 +87,8 @@ Vec3 TouchObject2D::WorldPoint(const MyTouch& t) const {
 void TouchObject2D::ModifyTouchProperties(int newPriority, bool newSwallow) {
     priority = newPriority;
     swallowsTouch = newSwallow;
-    if (const auto input = InputManager::Existing()) input->ModifyObjectProperties(this, priority, swallowsTouch);
+    if (const auto input = InputManager::Existing())
+        input->ModifyObjectProperties(this, priority, swallowsTouch);
 }
 
 Ref<Camera> TouchObject2D::mainCamera() const {

@@ -45,7 +45,9 @@ protected:
     virtual bool relevantPointers1(const std::vector<MyPointer>& pointers) const;
     virtual bool relevantPointers2(const std::vector<MyPointer>& pointers) const;
     virtual Vec3 getPointPosition(int index) const { return {Vec2{activePointers.at(index).Position}, 0}; }
-    virtual Vec3 getPointPreviousPosition(int index) const { return {Vec2{activePointers.at(index).PreviousPosition}, 0}; }
+    virtual Vec3 getPointPreviousPosition(int index) const {
+        return {Vec2{activePointers.at(index).PreviousPosition}, 0};
+    }
 
 private:
     static constexpr float MinTwoPointDistance = 0.1f;  // world units

@@ -9,6 +9,8 @@ namespace ringlets::Network {
 Task<bool> CheckInternetConnectionAsync();
 /// Holds up the frame until the answer is known.
 bool CheckForInternetConnection();
-inline bool InitializeNetwork() { return true; }
+inline bool InitializeNetwork() {
+    return true;
+}
 
 }  // namespace ringlets::Network

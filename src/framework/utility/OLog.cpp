@@ -30,7 +30,8 @@ Ref<OLog> OLog::instance() {
 }
 
 void OLog::StartReceiveLogs() {
-    TheLog().Written.Connect(this, [this](const LogEntry& entry) { HandleLog(entry.text, entry.stack, entry.type); });
+    TheLog().Written.Connect(
+        this, [this](const LogEntry& entry) { HandleLog(entry.text, entry.stack, entry.type); });
 }
 
 void OLog::StopReceiveLogs() {

@@ -104,11 +104,17 @@ std::vector<Vec3> GetPositionsOnRadius(const SceneObject& transform, int element
     return GetPositionsOnRadius(transform.Position(), elements, radius);
 }
 
-void ChangeStartColor(ParticleSystem& pSystem, Color newColor) { pSystem.startColor = newColor; }
+void ChangeStartColor(ParticleSystem& pSystem, Color newColor) {
+    pSystem.startColor = newColor;
+}
 
-void ChangeStartColorWithAlpha(ParticleSystem& pSystem, Color newColor, float alpha) { pSystem.startColor = newColor.WithAlpha(alpha); }
+void ChangeStartColorWithAlpha(ParticleSystem& pSystem, Color newColor, float alpha) {
+    pSystem.startColor = newColor.WithAlpha(alpha);
+}
 
-void ResetAllTriggers(Animator& animator) { animator.ResetAllTriggers(); }
+void ResetAllTriggers(Animator& animator) {
+    animator.ResetAllTriggers();
+}
 
 Routine MoveThisObjectToAnother(Ref<SceneObject> objToMove, Ref<SceneObject> objTarget, float duration,
                                 Pace curve) {

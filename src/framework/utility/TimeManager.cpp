@@ -17,7 +17,8 @@ Routine TimeManager::HoldThenReturn(float durationSlow, float durationReset) {
     if (durationSlow > 0) co_await RealSeconds(durationSlow);
     Clock& clock = TheClock();
     while (clock.timeScale < 1) {
-        clock.timeScale = durationReset > 0 ? Clamp01(clock.timeScale + clock.RealDeltaTime() / durationReset) : 1;
+        clock.timeScale =
+            durationReset > 0 ? Clamp01(clock.timeScale + clock.RealDeltaTime() / durationReset) : 1;
         clock.fixedDeltaTime = clock.timeScale * kNormalFixedStep;
         co_await NextFrame{};
     }
@@ -29,7 +30,8 @@ void TimeManager::PauseGame() {
 
 float TimeManager::StopStopwatch() {
     const auto start = std::exchange(_stopwatch, std::nullopt);
-    return start ? std::chrono::duration<float, std::milli>{std::chrono::steady_clock::now() - *start}.count() : -1;
+    return start ? std::chrono::duration<float, std::milli>{std::chrono::steady_clock::now() - *start}.count()
+                 : -1;
 }
 
 }  // namespace ringlets

@@ -62,7 +62,8 @@ std::int16_t EncodeDouble(double value) {
     int places = 0;
     double scale = 1;
     for (; places < kMostPlaces && std::round(value * scale) / scale != value; ++places) scale *= 10;
-    return static_cast<std::int16_t>((places << kDigitBits) + ToInt(static_cast<float>(std::round(value * scale))) % (1 << 16));
+    return static_cast<std::int16_t>((places << kDigitBits) +
+                                     ToInt(static_cast<float>(std::round(value * scale))) % (1 << 16));
 }
 
 double DecodeDouble(std::int16_t value) {
