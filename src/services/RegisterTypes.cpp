@@ -1,11 +1,19 @@
 #include "services/RegisterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "services/analytics/AmplitudeAPI.h"
+#include "services/analytics/AmplitudeSDK.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/FirebaseSDK.h"
+#include "services/remote_config/RemoteConfigParameters.h"
+#include "services/remote_config/RemoteParameterKinds.h"
 
 namespace ringlets {
 
 void RegisterServicesTypes(TypeRegistry& types) {
-    // One line a folder.
+    types.Add<AmplitudeAPI, AmplitudeSDK, FirebaseSDK, AnalyticsDisabler>();
+    types.Add<RemoteConfigParameters, RemoteFloat, RemoteInt, RemoteBool, RemoteString, RemoteJson, RemoteFloatArray,
+              RemoteIntArray, RemoteBoolArray, RemoteStringArray>();
 }
 
 }  // namespace ringlets

@@ -38,6 +38,7 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string error;  // such as "HTTP/1.1 404 Not Found"; never holds the address or a header
+    HttpFields headers;
 
     bool IsSuccess() const { return result == HttpResult::Success; }
 };
