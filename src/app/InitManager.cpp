@@ -12,6 +12,11 @@
 #include "framework/touch/InputManager.h"
 #include "framework/touch/SwipeManager.h"
 #include "framework/utility/TimeManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AttributionDataManager.h"
+#include "services/bridge/BridgeAndroid.h"
+#include "services/remote_config/CloudServicesManager.h"
+#include "services/remote_config/RemoteConfigurationManger.h"
 
 namespace ringlets {
 
@@ -38,7 +43,12 @@ void InitManager::OnCreate() {
     CreateManager<AppEvents>(true, Names::AppEventsManager);
     Serializer::Init();
     ThePreferences().SetString(kVersionPreference, TheAppInfo().version);
+    CloudServicesManager::InitServicesAndLoginAsync();
+    AnalyticsManager::CheckForInit();
+    CreateManager<RemoteConfigurationManger>(true, Names::RemoteConfigurationManager);
     CreateManager<SceneManager>(config.Scene, Names::SceneManagerName);
+    CreateManager<BridgeAndroid>(config.Bridge, Names::BridgeName);
+    CreateManager<AttributionDataManager>(true, Names::AttributionManagerName);
     CreateManager<SoundManager>(config.Sound, Names::SoundManagerName);
     CreateManager<EventManager>(config.Event, Names::EventManagerName);
     CreateManager<InputManager>(config.Input, Names::InputManagerName);

@@ -12,8 +12,8 @@ namespace ringlets {
 
 void RegisterServicesTypes(TypeRegistry& types) {
     types.Add<AmplitudeAPI, AmplitudeSDK, FirebaseSDK, AnalyticsDisabler>();
-    types.Add<RemoteConfigParameters, RemoteFloat, RemoteInt, RemoteBool, RemoteString, RemoteJson, RemoteFloatArray,
-              RemoteIntArray, RemoteBoolArray, RemoteStringArray>();
+    types.Add<RemoteConfigParameters, RemoteFloat, RemoteInt, RemoteBool, RemoteString, RemoteJson,
+              RemoteFloatArray, RemoteIntArray, RemoteBoolArray, RemoteStringArray>();
 }
 
 }  // namespace ringlets

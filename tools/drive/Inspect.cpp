@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "framework/scenes/SceneManager.h"
 
 namespace ringlets {
 
@@ -102,7 +103,7 @@ bool IsTextShown(std::string_view text) {
 }
 
 bool IsInTransition() {
-    return TheWorld().IsLoading();
+    return TheWorld().IsLoading() || (SceneManager::Exists() && SceneManager::Existing()->TransitionActive());
 }
 
 void SaveScreenshot(const Path& file) {

@@ -12,7 +12,7 @@ enum class RuntimePlatform { Android, IPhone };
 /// What the application knows about itself and its device.
 struct AppInfo {
     std::string productName = "Ringlets";
-    std::string identifier = "com.tovarine.ringlets";
+    std::string identifier = "com.pranvel.solvandrimenta";
     std::string version = BuiltVersion();
     bool isDebugBuild = IsBuiltForDebugging();
     /// Links, form fields and tags are those of the Android game on every host.

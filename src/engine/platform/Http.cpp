@@ -73,7 +73,8 @@ public:
         curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
 
         HttpResponse response{HttpResult::Success, static_cast<int>(status), std::move(body)};
-        for (curl_header* field = nullptr; (field = curl_easy_nextheader(easy.get(), CURLH_HEADER, -1, field));) {
+        for (curl_header* field = nullptr;
+             (field = curl_easy_nextheader(easy.get(), CURLH_HEADER, -1, field));) {
             response.headers.emplace_back(field->name, field->value);
         }
         if (code != CURLE_OK) {
@@ -113,7 +114,8 @@ private:
         // Waiting for "100 Continue" would cost a second with servers that never send it.
         curl_slist* list = curl_slist_append(nullptr, "Expect:");
         for (const auto& [name, value] : fields) {
-            const std::string line = value.empty() ? name + ";" : Concat(name, ": ", value);  // ";" sends it empty
+            const std::string line =
+                value.empty() ? name + ";" : Concat(name, ": ", value);  // ";" sends it empty
             if (line.find_first_of("\r\n") == std::string::npos) list = curl_slist_append(list, line.c_str());
         }
         headers.reset(list);

@@ -15,7 +15,8 @@ constexpr std::size_t kIvSize = 16;
 /// The key, followed by the IV.
 Bytes DeriveSecrets(ByteView passwordBytes) {
     const auto salt = FromHex(TheSettings().Get("cipherSalt"));
-    if (!salt || salt->size() != kSaltSize) throw Error{"The setting \"cipherSalt\" must be 16 hexadecimal digits"};
+    if (!salt || salt->size() != kSaltSize)
+        throw Error{"The setting \"cipherSalt\" must be 16 hexadecimal digits"};
     return DeriveKey(passwordBytes, *salt, kIterations, kKeySize + kIvSize);
 }
 
@@ -46,7 +47,8 @@ Bytes PasswordAES::Encrypt(ByteView bytesToBeEncrypted, ByteView passwordBytes) 
 
 Bytes PasswordAES::Decrypt(ByteView bytesToBeDecrypted, ByteView passwordBytes) {
     const Bytes secrets = DeriveSecrets(passwordBytes);
-    auto plain = AesDecrypt(bytesToBeDecrypted, ByteView{secrets}.first(kKeySize), ByteView{secrets}.last(kIvSize));
+    auto plain =
+        AesDecrypt(bytesToBeDecrypted, ByteView{secrets}.first(kKeySize), ByteView{secrets}.last(kIvSize));
     if (!plain) throw Error{"An encrypted text is damaged, or its password is wrong"};
     return std::move(*plain);
 }

@@ -19,7 +19,9 @@ void AmplitudeAPI::Describe(Fields& fields) {
     fields("maxQueueSize", maxQueueSize);
 }
 
-void AmplitudeAPI::Write(std::string_view log) { LogMessage("AmplitudeAPI - ", log); }
+void AmplitudeAPI::Write(std::string_view log) {
+    LogMessage("AmplitudeAPI - ", log);
+}
 
 void AmplitudeAPI::StartReporting() {
     auto& quit = AppEvents::Instance()->ApplicationQuit;
@@ -36,7 +38,8 @@ void AmplitudeAPI::LogException(const std::string& evt, const AnalyticsPropertie
 }
 
 void AmplitudeAPI::Log(const std::string& evt, const AnalyticsProperties& parameters) {
-    if (std::ssize(EventsQueue) < maxQueueSize) EventsQueue.push_back(AmplitudeUtils::MakeRecord(evt, AsTexts(parameters)));
+    if (std::ssize(EventsQueue) < maxQueueSize)
+        EventsQueue.push_back(AmplitudeUtils::MakeRecord(evt, AsTexts(parameters)));
 }
 
 Task<> AmplitudeAPI::FlushEvents() {
@@ -50,14 +53,16 @@ Task<> AmplitudeAPI::SendPreviousEvents() {
     const std::string stored = ThePreferences().GetString(EventsQueueKey, NullString);
     if (stored == NullString) co_return;
     const auto records = ParseJson(stored);
-    if (!records || !(records->is_array() || records->is_null()) || !std::all_of(records->begin(), records->end(), std::mem_fn(&Json::is_object))) {
+    if (!records || !(records->is_array() || records->is_null()) ||
+        !std::all_of(records->begin(), records->end(), std::mem_fn(&Json::is_object))) {
         LogError("Non sono riuscito a deserializzare la coda di eventi");
         co_return;
     }
     Queue restored(records->begin(), records->end());
     co_await TrySendQueue(&restored);
     // An exception of this run may have stored its own queue in the meantime.
-    if (ThePreferences().GetString(EventsQueueKey) == stored) ThePreferences().SetString(EventsQueueKey, NullString);
+    if (ThePreferences().GetString(EventsQueueKey) == stored)
+        ThePreferences().SetString(EventsQueueKey, NullString);
 }
 
 Task<> AmplitudeAPI::TrySendQueue(Queue* queue) {
@@ -65,7 +70,9 @@ Task<> AmplitudeAPI::TrySendQueue(Queue* queue) {
     co_await SendBatchEvents({ApiKey(), std::exchange(*queue, {})});
 }
 
-Task<> AmplitudeAPI::SendBatchEvents(BatchData batch) { co_await SendHttp(HttpRequest::PostJson(ApiAddress(), batch.ToJson())); }
+Task<> AmplitudeAPI::SendBatchEvents(BatchData batch) {
+    co_await SendHttp(HttpRequest::PostJson(ApiAddress(), batch.ToJson()));
+}
 
 void AmplitudeAPI::OnApplicationQuit() {
     if (EventsQueue.empty()) return ThePreferences().SetString(EventsQueueKey, NullString);

@@ -24,10 +24,13 @@ void AmplitudeProvider::LogException(const std::string& evt, const AnalyticsProp
 }
 
 Task<> AmplitudeProvider::RefreshConfiguration() {
-    if (AmplitudeUtils::RefreshConfiguration(isAnalyticsEventEnabled, isAnalyticsExceptionEnabled)) co_await Init();
+    if (AmplitudeUtils::RefreshConfiguration(isAnalyticsEventEnabled, isAnalyticsExceptionEnabled))
+        co_await Init();
 }
 
-std::string AmplitudeProvider::ApiAddress() const { return TheSettings().Url(settingsPrefix + "Url", "/2/httpapi"); }
+std::string AmplitudeProvider::ApiAddress() const {
+    return TheSettings().Url(settingsPrefix + "Url", "/2/httpapi");
+}
 
 std::string AmplitudeProvider::ApiKey() const {
     const std::string encryptedApiKey = TheSettings().Get(settingsPrefix + "EncryptedKey");

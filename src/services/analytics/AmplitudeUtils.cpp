@@ -39,7 +39,8 @@ bool AmplitudeUtils::RefreshConfiguration(bool& isAnalyticsEventEnabled, bool& i
     using namespace OrluxConstants;
     Preferences& preferences = ThePreferences();
     Draw(RemoteValue<int>(PercEventExceptionKey), IsAnalyticsExceptionOn);
-    if (const int percentage = RemoteValue<int>(PercEventKey); percentage != preferences.GetInt(CurrentAnalyticsPerc, -1)) {
+    if (const int percentage = RemoteValue<int>(PercEventKey);
+        percentage != preferences.GetInt(CurrentAnalyticsPerc, -1)) {
         preferences.SetInt(CurrentAnalyticsPerc, percentage);
         Draw(percentage, IsAnalyticsEventOn);
     }
@@ -48,7 +49,9 @@ bool AmplitudeUtils::RefreshConfiguration(bool& isAnalyticsEventEnabled, bool& i
     return isAnalyticsEventEnabled;
 }
 
-std::string AmplitudeUtils::GetSessionID() { return LastingIdentifier(SessionIDKey); }
+std::string AmplitudeUtils::GetSessionID() {
+    return LastingIdentifier(SessionIDKey);
+}
 
 Json AmplitudeUtils::MakeRecord(const std::string& evt, const AnalyticsProperties& parameters) {
     return {{"event_type", evt},
@@ -61,7 +64,8 @@ Json AmplitudeUtils::MakeRecord(const std::string& evt, const AnalyticsPropertie
 
 AnalyticsProperties AsTexts(const AnalyticsProperties& properties) {
     AnalyticsProperties texts = Json::object();
-    for (const auto& [key, value] : properties.items()) texts[key] = value.is_boolean() ? Concat(AsBool(value)) : AsString(value);
+    for (const auto& [key, value] : properties.items())
+        texts[key] = value.is_boolean() ? Concat(AsBool(value)) : AsString(value);
     return texts;
 }
 

@@ -32,11 +32,16 @@ struct Analytics final : Object {
     bool logEnable = true;
 };
 
-Analytics& State() { return AppState<Analytics>(); }
+Analytics& State() {
+    return AppState<Analytics>();
+}
 
-bool IsStarted(const Ref<AnalyticsProvider>& provider) { return provider && provider->Initialized; }
+bool IsStarted(const Ref<AnalyticsProvider>& provider) {
+    return provider && provider->Initialized;
+}
 
-void FanOut(decltype(&AnalyticsProvider::LogEvent) log, std::string_view name, const AnalyticsProperties& properties) {
+void FanOut(decltype(&AnalyticsProvider::LogEvent) log, std::string_view name,
+            const AnalyticsProperties& properties) {
     for (const auto& provider : State().providers) {
         if (IsStarted(provider)) ((*provider).*log)(std::string{name}, properties);
     }
@@ -58,12 +63,13 @@ void ReportLoggedException(const LogEntry& entry) {
 
 }  // namespace
 
-void AnalyticsManager::LogEvent(std::string_view name, std::string_view action, std::string_view label, enVerbose verbose) {
+void AnalyticsManager::LogEvent(std::string_view name, std::string_view action, std::string_view label,
+                                enVerbose verbose) {
     LogEvent(name, ActionAndLabel(action, label), verbose);
 }
 
-void AnalyticsManager::LogEvent(std::string_view name, std::string_view action, std::string_view label, std::string_view param1,
-                                std::string_view param2, enVerbose verbose) {
+void AnalyticsManager::LogEvent(std::string_view name, std::string_view action, std::string_view label,
+                                std::string_view param1, std::string_view param2, enVerbose verbose) {
     LogEvent(name, action, label, {{"param1", param1}, {"param2", param2}}, verbose);
 }
 
@@ -83,7 +89,8 @@ void AnalyticsManager::LogEvent(std::string_view name, AnalyticsProperties param
     }
 }
 
-void AnalyticsManager::SetCurrentScreen(std::string_view ScreenName, std::string_view ScreenClass, std::string_view Param) {
+void AnalyticsManager::SetCurrentScreen(std::string_view ScreenName, std::string_view ScreenClass,
+                                        std::string_view Param) {
     State().lastScreenName = ScreenName;
     State().lastScreenClass = ScreenClass;
     LogEvent(ScreenClass, ScreenName, Param, LOG);
@@ -95,7 +102,8 @@ void AnalyticsManager::SetCurrentPanelOpen(std::string_view ScreenName, std::str
 
 void AnalyticsManager::SetCurrentPanelFail() {
     const Analytics& state = State();
-    if (!state.lastScreenName.empty() && !state.lastScreenClass.empty()) LogEvent(state.lastScreenClass, state.lastScreenName, "", LOG);
+    if (!state.lastScreenName.empty() && !state.lastScreenClass.empty())
+        LogEvent(state.lastScreenClass, state.lastScreenName, "", LOG);
 }
 
 void AnalyticsManager::LogException(const Error& ex) {
@@ -126,17 +134,19 @@ AnalyticsManager::AttributionResult AnalyticsManager::LogAttribuitionData(const 
     return kSent;
 }
 
-void AnalyticsManager::AddPendingEvent(std::string_view name, std::string_view action, std::string_view label, enVerbose verbose) {
+void AnalyticsManager::AddPendingEvent(std::string_view name, std::string_view action, std::string_view label,
+                                       enVerbose verbose) {
     AddPendingEvent(name, ActionAndLabel(action, label), verbose);
 }
 
-void AnalyticsManager::AddPendingEvent(std::string_view name, AnalyticsProperties keyValues, enVerbose verbose) {
+void AnalyticsManager::AddPendingEvent(std::string_view name, AnalyticsProperties keyValues,
+                                       enVerbose verbose) {
     State().pendingMessages.push_back({std::string{name}, std::move(keyValues), verbose});
 }
 
 void AnalyticsManager::CheckForInit() {
     Analytics& state = State();
-    state.providers = FrameworkMaster::Instance()->GetConfigData().AnalyticsProviders;
+    state.providers = FrameworkMaster::Instance()->GetConfigData()->AnalyticsProviders;
     for (const auto& provider : state.providers) provider->ResetValues();
     if (state.initOk) return;
     RemoteConfigurationManger::OnValuesRefresh().Disconnect(&state);
@@ -144,7 +154,8 @@ void AnalyticsManager::CheckForInit() {
 }
 
 Task<> AnalyticsManager::RefreshConfiguration() {
-    for (const auto providers = State().providers; const auto& provider : providers) co_await provider->RefreshConfiguration();
+    for (const auto providers = State().providers; const auto& provider : providers)
+        co_await provider->RefreshConfiguration();
     Init();
 }
 
@@ -158,13 +169,24 @@ void AnalyticsManager::Init() {
 }
 
 void AnalyticsManager::SendPendingEvents() {
-    for (PendingEvent& event : std::exchange(State().pendingMessages, {})) LogEvent(event.name, std::move(event.parameters), event.verbose);
+    for (PendingEvent& event : std::exchange(State().pendingMessages, {}))
+        LogEvent(event.name, std::move(event.parameters), event.verbose);
 }
 
-bool AnalyticsManager::CheckVerboseValue(enVerbose current) { return RemoteValue<int>(PercVerboseKey) >= current; }
-bool AnalyticsManager::IsInitialized() { return State().initOk; }
-void AnalyticsManager::SetCampaignId(std::string id) { State().campaignId = std::move(id); }
-bool AnalyticsManager::LogEnable() { return State().logEnable; }
-void AnalyticsManager::SetLogEnable(bool enable) { State().logEnable = enable; }
+bool AnalyticsManager::CheckVerboseValue(enVerbose current) {
+    return RemoteValue<int>(PercVerboseKey) >= current;
+}
+bool AnalyticsManager::IsInitialized() {
+    return State().initOk;
+}
+void AnalyticsManager::SetCampaignId(std::string id) {
+    State().campaignId = std::move(id);
+}
+bool AnalyticsManager::LogEnable() {
+    return State().logEnable;
+}
+void AnalyticsManager::SetLogEnable(bool enable) {
+    State().logEnable = enable;
+}
 
 }  // namespace ringlets

@@ -19,14 +19,16 @@ public:
     /// What `LogAttribuitionData` answers.
     enum AttributionResult { kSent = 0, kNotReady = -1, kNotVerboseEnough = -2, kNoRecord = -3 };
 
-    static void LogEvent(std::string_view name, std::string_view action, std::string_view label, enVerbose verbose);
-    static void LogEvent(std::string_view name, std::string_view action, std::string_view label, std::string_view param1,
-                         std::string_view param2, enVerbose verbose);
+    static void LogEvent(std::string_view name, std::string_view action, std::string_view label,
+                         enVerbose verbose);
+    static void LogEvent(std::string_view name, std::string_view action, std::string_view label,
+                         std::string_view param1, std::string_view param2, enVerbose verbose);
     static void LogEvent(std::string_view name, std::string_view action, std::string_view label,
                          const AnalyticsProperties& parameters, enVerbose verbose);
     static void LogEvent(std::string_view name, AnalyticsProperties parameters, enVerbose verbose);
 
-    static void SetCurrentScreen(std::string_view ScreenName, std::string_view ScreenClass, std::string_view Param = "");
+    static void SetCurrentScreen(std::string_view ScreenName, std::string_view ScreenClass,
+                                 std::string_view Param = "");
     static void SetCurrentPanelOpen(std::string_view ScreenName, std::string_view ScreenClass);
     /// Reports the screen under the panel again.
     static void SetCurrentPanelFail();
@@ -36,7 +38,8 @@ public:
     static void LogException(const std::string& message, const std::string& stacktrace);
     static AttributionResult LogAttribuitionData(const AttributionData* data);
 
-    static void AddPendingEvent(std::string_view name, std::string_view action, std::string_view label, enVerbose verbose);
+    static void AddPendingEvent(std::string_view name, std::string_view action, std::string_view label,
+                                enVerbose verbose);
     static void AddPendingEvent(std::string_view name, AnalyticsProperties keyValues, enVerbose verbose);
 
     /// Takes the configuration's providers, which then start with the first refresh of the remote settings.

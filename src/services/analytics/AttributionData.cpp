@@ -17,7 +17,9 @@ bool ParseInto(std::string_view text, Integer& field) {
     return true;
 }
 
-void ReadInteger(const Json& json, std::string_view name, auto& field) { ParseInto(AsString(Member(json, name)), field); }
+void ReadInteger(const Json& json, std::string_view name, auto& field) {
+    ParseInto(AsString(Member(json, name)), field);
+}
 
 void AddKnown(AnalyticsProperties& properties, const char* name, const std::string& text) {
     if (!text.empty()) properties[name] = text;
@@ -34,7 +36,9 @@ std::shared_ptr<AttributionData> AttributionData::ForThisPlatform() {
     return std::make_shared<AttributionData>();
 }
 
-bool AttributionData::SetCampaignId(std::string_view id) { return ParseInto(id, campaignId); }
+bool AttributionData::SetCampaignId(std::string_view id) {
+    return ParseInto(id, campaignId);
+}
 
 void AttributionData::Read(const Json& json) {
     conversionType = AsString(Member(json, "conversionType"));

@@ -37,7 +37,8 @@ std::string StoredCampaignId() {
 void AttributionDataManager::OnCreate() {
     Singleton::OnCreate();
     const std::string id = StoredCampaignId();
-    if (!IsTheInstance() || id == kNotAttributed || ThePreferences().GetInt(DID_SEND_ATTRIBUTION_MSG, -1) > 0) return;
+    if (!IsTheInstance() || id == kNotAttributed || ThePreferences().GetInt(DID_SEND_ATTRIBUTION_MSG, -1) > 0)
+        return;
     if (id.empty()) return AskBridge();
 
     if (const auto stored = GetDataFromJSON(ThePreferences().GetString(CAMPAIGN_DATA_KEY))) {
@@ -87,7 +88,8 @@ void AttributionDataManager::TrySendBasicData(const std::string& idCampaign) {
 }
 
 Routine AttributionDataManager::CheckAnalytics(std::shared_ptr<AttributionData> data) {
-    for (int check = 1; check < kChecks && !AnalyticsManager::IsInitialized(); ++check) co_await Seconds(kCheckInterval);
+    for (int check = 1; check < kChecks && !AnalyticsManager::IsInitialized(); ++check)
+        co_await Seconds(kCheckInterval);
     if (AnalyticsManager::LogAttribuitionData(data.get()) == AnalyticsManager::kSent) Settle();
 }
 

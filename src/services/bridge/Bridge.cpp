@@ -16,9 +16,15 @@ struct BridgeSignals {
 
 }  // namespace
 
-Signal<>& Bridge::OnConnectionError() { return AppState<BridgeSignals>().connectionError; }
-Signal<const std::string&>& Bridge::OnAttribuitionData() { return AppState<BridgeSignals>().attributionData; }
-Signal<bool>& Bridge::OnPermissionRequestCompleted() { return AppState<BridgeSignals>().permissionRequestCompleted; }
+Signal<>& Bridge::OnConnectionError() {
+    return AppState<BridgeSignals>().connectionError;
+}
+Signal<const std::string&>& Bridge::OnAttribuitionData() {
+    return AppState<BridgeSignals>().attributionData;
+}
+Signal<bool>& Bridge::OnPermissionRequestCompleted() {
+    return AppState<BridgeSignals>().permissionRequestCompleted;
+}
 
 void Bridge::Describe(Fields& fields) {
     Singleton::Describe(fields);
@@ -37,7 +43,8 @@ void Bridge::PermissionRequestCompleted(const std::string& permissionGranted) {
 }
 
 void Bridge::SaveImageToGallery(const std::string& imgName, std::span<const std::uint8_t> imgBytes) {
-    if (!TheAndroid().SaveImageToGallery(imgBytes, kAlbum, imgName)) LogWarning("Could not save ", imgName, " to the gallery");
+    if (!TheAndroid().SaveImageToGallery(imgBytes, kAlbum, imgName))
+        LogWarning("Could not save ", imgName, " to the gallery");
 }
 
 }  // namespace ringlets

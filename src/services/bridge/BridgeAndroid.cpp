@@ -11,16 +11,29 @@ void BridgeAndroid::OnCreate() {
     if (IsTheInstance()) TheAndroid().MessageSent.Connect(this, &BridgeAndroid::OnNativeMessage);
 }
 
-void BridgeAndroid::OnNativeMessage(const std::string& object, const std::string& method, const std::string& text) {
+void BridgeAndroid::OnNativeMessage(const std::string& object, const std::string& method,
+                                    const std::string& text) {
     if (object == Owner().Name()) Owner().Invoke(method, {.text = text});
 }
 
-void BridgeAndroid::ShowStoreView(const std::string& url) { OpenUrl(url); }
-void BridgeAndroid::OpenReviewPage() { OpenUrl("market://details?id=" + TheAppInfo().identifier); }
-void BridgeAndroid::ShowUrl(const std::string& url) { OpenUrl(url); }
-bool BridgeAndroid::CheckInternetConnection() { return TheAndroid().GetConnectionStatus() == 0; }
-bool BridgeAndroid::IsAppInstalled(const std::string& packageName) { return TheAndroid().IsPackageInstalled(packageName); }
-void BridgeAndroid::TryToOpenApp(const std::string& packageName) { TheAndroid().TryToOpenApp(packageName); }
+void BridgeAndroid::ShowStoreView(const std::string& url) {
+    OpenUrl(url);
+}
+void BridgeAndroid::OpenReviewPage() {
+    OpenUrl("market://details?id=" + TheAppInfo().identifier);
+}
+void BridgeAndroid::ShowUrl(const std::string& url) {
+    OpenUrl(url);
+}
+bool BridgeAndroid::CheckInternetConnection() {
+    return TheAndroid().GetConnectionStatus() == 0;
+}
+bool BridgeAndroid::IsAppInstalled(const std::string& packageName) {
+    return TheAndroid().IsPackageInstalled(packageName);
+}
+void BridgeAndroid::TryToOpenApp(const std::string& packageName) {
+    TheAndroid().TryToOpenApp(packageName);
+}
 
 Routine BridgeAndroid::RunReviewFlow() {
     const auto info = co_await TheAndroid().RequestReviewFlow();
@@ -44,14 +57,20 @@ Task<> BridgeAndroid::RequestGalleryPermission() {
     PermissionRequestCompleted(answer == Permission::Granted ? "OK" : "FALSE");
 }
 
-bool BridgeAndroid::HasPhotoLibraryPermission() { return TheAndroid().GalleryPermission() == Permission::Granted; }
-void BridgeAndroid::OpenSettingsApp() { TheAndroid().OpenAppSettings(); }
+bool BridgeAndroid::HasPhotoLibraryPermission() {
+    return TheAndroid().GalleryPermission() == Permission::Granted;
+}
+void BridgeAndroid::OpenSettingsApp() {
+    TheAndroid().OpenAppSettings();
+}
 
 int BridgeAndroid::GetAttributionID() {
     TheAndroid().StartGetAttributionData();
     return 1;
 }
 
-void BridgeAndroid::MinimizeApp() { TheAndroid().MoveTaskToBack(); }
+void BridgeAndroid::MinimizeApp() {
+    TheAndroid().MoveTaskToBack();
+}
 
 }  // namespace ringlets

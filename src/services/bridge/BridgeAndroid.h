@@ -22,7 +22,9 @@ public:
     void OpenSettingsApp() override;
     int GetAttributionID() override;
     void MinimizeApp() override;
-    void ReceiveAttributionDataFromJava(const std::string& jsonData) override { ThrowAttribuitionEvent(jsonData); }
+    void ReceiveAttributionDataFromJava(const std::string& jsonData) override {
+        ThrowAttribuitionEvent(jsonData);
+    }
 
 private:
     void OnNativeMessage(const std::string& object, const std::string& method, const std::string& text);

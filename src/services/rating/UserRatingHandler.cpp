@@ -20,7 +20,9 @@ constexpr std::string_view GameSceneLoadNecessary = "game_scene_load_b4vote";
 constexpr std::int64_t secondsInADay = 86400;
 constexpr float kOfferDelay = 1.5f;  // seconds
 
-std::int64_t UnixSeconds() { return static_cast<std::int64_t>(TheClock().UnixTime()); }
+std::int64_t UnixSeconds() {
+    return static_cast<std::int64_t>(TheClock().UnixTime());
+}
 
 void AskAgainAfter(int days) {
     ThePreferences().SetFloat(TIMESTAMP_ASK_AGAIN, static_cast<float>(UnixSeconds() + days * secondsInADay));
@@ -35,7 +37,9 @@ void UserRatingHandler::OnCreate() {
     gameSceneLoadNecessary = RemoteValue<int>(GameSceneLoadNecessary);
 }
 
-void UserRatingHandler::Register() { Listen(EventBase::evSendUserFeedback, EventBase::evRateGame); }
+void UserRatingHandler::Register() {
+    Listen(EventBase::evSendUserFeedback, EventBase::evRateGame);
+}
 
 void UserRatingHandler::OnEvent(const EventBase& event, std::string_view tag, Ref<Component>, const Param&) {
     if (event == EventBase::evRateGame) {
@@ -82,7 +86,8 @@ Routine UserRatingHandler::SendFeedbackToServer(std::string feedback) {
     if (response.result == HttpResult::ConnectionError) {
         ThePreferences().SetString(PENDING_FEEDBACK, feedback);
     } else if (response.IsSuccess()) {
-        if (ThePreferences().GetString(PENDING_FEEDBACK) == feedback) ThePreferences().SetString(PENDING_FEEDBACK, "");
+        if (ThePreferences().GetString(PENDING_FEEDBACK) == feedback)
+            ThePreferences().SetString(PENDING_FEEDBACK, "");
         AskAgainAfter(intervalVote);
     }
     isPanelOpen = false;

@@ -11,7 +11,8 @@ class UserRatingHandler final : public Singleton<UserRatingHandler>, public ILis
 public:
     void OnCreate() override;
     void Register() override;
-    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) override;
+    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                 const Param& param) override;
 
     /// Counts one play.
     void IncreaseCounter();

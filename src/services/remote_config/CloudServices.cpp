@@ -11,14 +11,18 @@ namespace ringlets {
 
 namespace {
 
-constexpr float kSignInTimeout = 10;  // seconds
+constexpr float kSignInTimeout = 10;         // seconds
 constexpr std::size_t kIdentifierSize = 16;  // bytes
 
-std::string SignInUrl() { return TheSettings().Url("signInUrl", "/sign-in/anonymous"); }
+std::string SignInUrl() {
+    return TheSettings().Url("signInUrl", "/sign-in/anonymous");
+}
 
 }  // namespace
 
-std::string CloudServices::ProjectId() { return TheSettings().Get("cloudProjectId"); }
+std::string CloudServices::ProjectId() {
+    return TheSettings().Get("cloudProjectId");
+}
 
 Task<> CloudServices::InitializeAsync() {
     if (!SignInUrl().empty()) installationId = LastingIdentifier("CloudInstallationId");
@@ -39,7 +43,8 @@ Task<> CloudServices::SignInAnonymouslyAsync() {
 }
 
 std::string LastingIdentifier(std::string_view key) {
-    if (!ThePreferences().HasKey(key)) ThePreferences().SetString(key, ToHex(UnpredictableBytes(kIdentifierSize)));
+    if (!ThePreferences().HasKey(key))
+        ThePreferences().SetString(key, ToHex(UnpredictableBytes(kIdentifierSize)));
     return ThePreferences().GetString(key);
 }
 

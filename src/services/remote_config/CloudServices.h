@@ -28,7 +28,9 @@ private:
     std::string accessToken;
 };
 
-inline CloudServices& TheCloud() { return AppState<CloudServices>(); }
+inline CloudServices& TheCloud() {
+    return AppState<CloudServices>();
+}
 
 /// 32 hexadecimal digits, drawn once for each installation and kept in the preference `key`.
 std::string LastingIdentifier(std::string_view key);

@@ -25,7 +25,8 @@ Task<CloudServicesManager::LoginResult> CloudServicesManager::InitServicesAndLog
     while (AppState<Semaphore>().isTaken) co_await NextFrame{};
     const Slot slot;
     if (!co_await Network::CheckInternetConnectionAsync()) co_return LoginResult::ConnectionError;
-    if (!TheCloud().IsInitialized() && !co_await InitializeCloudServicesAsync()) co_return LoginResult::InitializationError;
+    if (!TheCloud().IsInitialized() && !co_await InitializeCloudServicesAsync())
+        co_return LoginResult::InitializationError;
     if (!TheCloud().IsSignedIn() && !co_await SignInAsync()) co_return LoginResult::SignInError;
     co_return LoginResult::Success;
 }

@@ -12,7 +12,8 @@ namespace {
 constexpr char DefaultConfigKey[] = "settings";
 constexpr char PluginVersion[] = "3.1.3";
 constexpr char CoreInitError[] =
-    "The core service is not initialised, so the remote settings may be empty or incomplete. See docs/settings.md.";
+    "The core service is not initialised, so the remote settings may be empty or incomplete. See "
+    "docs/settings.md.";
 constexpr char AuthInitError[] =
     "The authentication service is not initialised, so the remote settings may be empty or incomplete. See "
     "docs/settings.md.";
@@ -35,7 +36,8 @@ HttpRequest MakeRequest(std::string payload) {
     const auto& identity = AppState<RemoteConfigRequest>();
     if (identity.userId.empty()) LogWarning(CoreInitError);
     if (identity.playerId.empty()) LogWarning(AuthInitError);
-    auto request = HttpRequest::PostJson(TheSettings().Url("remoteConfigUrl", "/settings"), std::move(payload));
+    auto request =
+        HttpRequest::PostJson(TheSettings().Url("remoteConfigUrl", "/settings"), std::move(payload));
     request.timeout = kFetchTimeout;
     request.headers.emplace_back("Authorization", "Bearer " + TheCloud().AccessToken());
     request.headers.emplace_back("Installation-Id", identity.userId);
@@ -45,7 +47,9 @@ HttpRequest MakeRequest(std::string payload) {
 
 }  // namespace
 
-Signal<const ConfigResponse&>& CustomRemoteConfigService::FetchCompleted() { return AppState<FetchSignal>().completed; }
+Signal<const ConfigResponse&>& CustomRemoteConfigService::FetchCompleted() {
+    return AppState<FetchSignal>().completed;
+}
 
 void CustomRemoteConfigService::SetEnvironmentID(std::string environmentID) {
     AppState<RemoteConfigRequest>().environmentId = std::move(environmentID);
@@ -54,8 +58,9 @@ void CustomRemoteConfigService::SetEnvironmentID(std::string environmentID) {
 Task<ConfigResponse> CustomRemoteConfigService::FetchConfigsAsync() {
     SetRequest();
     const HttpResponse answer = co_await SendHttp(MakeRequest(PreparePayloadWithConfigType()));
-    const ConfigResponse response =
-        answer.IsSuccess() ? ParseResponse(ConfigOrigin::Remote, answer.headers, answer.body) : ConfigResponse{};
+    const ConfigResponse response = answer.IsSuccess()
+                                        ? ParseResponse(ConfigOrigin::Remote, answer.headers, answer.body)
+                                        : ConfigResponse{};
     FetchCompleted().Raise(response);
     co_return response;
 }
@@ -90,7 +95,8 @@ std::string CustomRemoteConfigService::PreparePayloadWithConfigType() {
     });
 }
 
-ConfigResponse CustomRemoteConfigService::ParseResponse(ConfigOrigin origin, HttpFields headers, std::string_view body) {
+ConfigResponse CustomRemoteConfigService::ParseResponse(ConfigOrigin origin, HttpFields headers,
+                                                        std::string_view body) {
     ConfigResponse response{.origin = origin, .headers = std::move(headers)};
     if (response.headers.empty()) return response;
     std::string problem = "it is not an object";
@@ -111,7 +117,8 @@ ConfigValues CustomRemoteConfigService::ParseConfigValues(const ConfigResponse& 
     ConfigValues values;
     const Json& settings = SettingsOf(configResponse);
     if (configResponse.status != ConfigRequestStatus::Success || !settings.is_object()) return values;
-    for (const auto& setting : settings.items()) values.emplace_back(setting.key(), GetString(settings, setting.key()));
+    for (const auto& setting : settings.items())
+        values.emplace_back(setting.key(), GetString(settings, setting.key()));
     return values;
 }
 

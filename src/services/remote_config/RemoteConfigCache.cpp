@@ -9,7 +9,8 @@ RemoteConfigCache RemoteConfigCache::FromJson(std::string_view text) {
     const Json document = ParseJson(text).value_or(nullptr);
     if (!Member(document, "pairs").is_array()) throw Error{"The cache of the remote settings is damaged"};
     RemoteConfigCache cache;
-    for (const Json& pair : document["pairs"]) cache.AddParameter(AsString(Member(pair, "key")), AsString(Member(pair, "value")));
+    for (const Json& pair : document["pairs"])
+        cache.AddParameter(AsString(Member(pair, "key")), AsString(Member(pair, "value")));
     return cache;
 }
 
@@ -25,7 +26,8 @@ std::string RemoteConfigCache::GetValue(std::string_view key) const {
 }
 
 void RemoteConfigCache::AddParameter(std::string key, std::string value) {
-    if (!Dictionary.emplace(key, value).second) throw Error{Concat("The remote setting ", key, " is cached already")};
+    if (!Dictionary.emplace(key, value).second)
+        throw Error{Concat("The remote setting ", key, " is cached already")};
     pairs.push_back({std::move(key), std::move(value)});
 }
 

@@ -17,12 +17,15 @@ constexpr int kBitsPerSurrogate = 10;
 
 char32_t Scrambled(char32_t codePoint) {
     if (codePoint < kFirstPairedCodePoint) return codePoint ^ kScramble;
-    return kFirstPairedCodePoint + ((codePoint - kFirstPairedCodePoint) ^ (kScramble << kBitsPerSurrogate | kScramble));
+    return kFirstPairedCodePoint +
+           ((codePoint - kFirstPairedCodePoint) ^ (kScramble << kBitsPerSurrogate | kScramble));
 }
 
 }  // namespace
 
-std::string RemoteConfigParameters::RemoteConfigCachePath() { return Concat(Serializer::File().SaveFolder(), "/", FileName); }
+std::string RemoteConfigParameters::RemoteConfigCachePath() {
+    return Concat(Serializer::File().SaveFolder(), "/", FileName);
+}
 
 std::string RemoteConfigParameters::XorEncryptDecrypt(std::string_view inputData) {
     std::u32string codePoints = DecodeUtf8(inputData);
@@ -36,7 +39,8 @@ void RemoteConfigParameters::Describe(Fields& fields) {
 }
 
 Ref<RemoteParameter> RemoteConfigParameters::GetParameter(std::string_view key) const {
-    const auto row = std::ranges::find_if(parameters, [key](const auto& row) { return row && row->key == key; });
+    const auto row =
+        std::ranges::find_if(parameters, [key](const auto& row) { return row && row->key == key; });
     return row == parameters.end() ? nullptr : *row;
 }
 

@@ -24,6 +24,8 @@ private:
     ConfigValues values;
 };
 
-inline RemoteConfigService& TheRemoteConfigService() { return AppState<RemoteConfigService>(); }
+inline RemoteConfigService& TheRemoteConfigService() {
+    return AppState<RemoteConfigService>();
+}
 
 }  // namespace ringlets

@@ -20,7 +20,9 @@ struct Fetches {
 
 }  // namespace
 
-Signal<>& RemoteConfigurationManger::OnValuesRefresh() { return AppState<Fetches>().valuesRefreshed; }
+Signal<>& RemoteConfigurationManger::OnValuesRefresh() {
+    return AppState<Fetches>().valuesRefreshed;
+}
 
 Task<bool> RemoteConfigurationManger::HasFetchedOnline() {
     const bool& hasConfigBeenFetched = AppState<Fetches>().hasConfigBeenFetched;
@@ -55,14 +57,17 @@ Task<bool> RemoteConfigurationManger::DataRefresh() {
 Task<bool> RemoteConfigurationManger::SignInAndFetch() {
     if (!isServiceSetUp) InitRemoteConfig();
     if (!isServiceSetUp) co_return false;
-    if (co_await CloudServicesManager::InitServicesAndLoginAsync() != CloudServicesManager::LoginResult::Success) co_return false;
+    if (co_await CloudServicesManager::InitServicesAndLoginAsync() !=
+        CloudServicesManager::LoginResult::Success)
+        co_return false;
     co_await TheRemoteConfigService().FetchConfigsAsync();
     co_return true;
 }
 
 void RemoteConfigurationManger::InitRemoteConfig() {
-    const auto& config = FrameworkMaster::Instance()->GetConfigData();
-    const std::string environment{Trim(TheAppInfo().isDebugBuild ? config.Environment_Id_Test : config.Environment_Id_Production)};
+    const auto& config = *FrameworkMaster::Instance()->GetConfigData();
+    const std::string environment{
+        Trim(TheAppInfo().isDebugBuild ? config.Environment_Id_Test : config.Environment_Id_Production)};
     if (environment.empty()) return;
     TheRemoteConfigService().SetEnvironmentID(environment);
     TheRemoteConfigService().FetchCompleted.Connect(this, &RemoteConfigurationManger::SetValues);

@@ -21,7 +21,9 @@ public:
     T GetValue(std::string_view key) const {
         return configParameters->GetValue<T>(key);
     }
-    void UpdateParameter(std::string_view key, std::string value) { configParameters->UpdateParameter(key, std::move(value)); }
+    void UpdateParameter(std::string_view key, std::string value) {
+        configParameters->UpdateParameter(key, std::move(value));
+    }
     bool InitRemoteConfigDone() const { return isServiceSetUp; }
 
 private:

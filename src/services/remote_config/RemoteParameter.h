@@ -28,7 +28,9 @@ public:
     Data GetData() const { return {key, Type(), value}; }
     /// The last fetch's text for this key in its plain form, or the default when it is not valid.
     RemoteConfigCacheTuple GetCacheTuple() const;
-    RemoteConfigCacheTuple GetCacheTupleUnclamped(std::string remoteVal) const { return {key, std::move(remoteVal)}; }
+    RemoteConfigCacheTuple GetCacheTupleUnclamped(std::string remoteVal) const {
+        return {key, std::move(remoteVal)};
+    }
 
     /// Whether `val`, or the default when it is empty, is a `T` of this kind. A JSON row gives a `Json`
     /// or a record with a `Describe`; an array row throws when it is asked for another type.
@@ -42,7 +44,8 @@ public:
         }
         if (parsed.has_value() && IsArray()) throw Error{Concat(key, " is an array of another type")};
         if constexpr (Described<T>) {
-            if (const Json* json = std::any_cast<Json>(&parsed)) return ReadRecord(*json, FieldList{validValue});
+            if (const Json* json = std::any_cast<Json>(&parsed))
+                return ReadRecord(*json, FieldList{validValue});
         }
         return false;
     }
@@ -54,7 +57,9 @@ protected:
     /// Empty when the text is not of this kind.
     virtual std::any Parse(std::string_view text) const = 0;
     /// The text to cache for a valid `text`, which gave `parsed`.
-    virtual std::string Format(const std::any& parsed, std::string_view text) const { return std::string{text}; }
+    virtual std::string Format(const std::any& parsed, std::string_view text) const {
+        return std::string{text};
+    }
     virtual bool IsArray() const { return false; }
 
 private:

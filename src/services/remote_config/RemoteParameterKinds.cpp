@@ -19,7 +19,8 @@ std::optional<Number> ParseSigned(std::string_view text) {
 /// Brings the bookkeeper's forms, "(5)" and "5-", to "-5".
 std::string WithSignFirst(std::string_view text) {
     if (text.starts_with('(') && text.ends_with(')')) return Concat("-", text.substr(1, text.size() - 2));
-    if (text.ends_with('-') || text.ends_with('+')) return Concat(text.back(), text.substr(0, text.size() - 1));
+    if (text.ends_with('-') || text.ends_with('+'))
+        return Concat(text.back(), text.substr(0, text.size() - 1));
     return std::string{text};
 }
 
@@ -33,7 +34,9 @@ std::optional<float> ParseRemoteScalar(std::string_view text) {
 }
 
 template <>
-std::optional<int> ParseRemoteScalar(std::string_view text) { return ParseSigned<int>(Trim(text)); }
+std::optional<int> ParseRemoteScalar(std::string_view text) {
+    return ParseSigned<int>(Trim(text));
+}
 
 template <>
 std::optional<bool> ParseRemoteScalar(std::string_view text) {
@@ -43,7 +46,9 @@ std::optional<bool> ParseRemoteScalar(std::string_view text) {
 }
 
 template <>
-std::optional<std::string> ParseRemoteScalar(std::string_view text) { return std::string{text}; }
+std::optional<std::string> ParseRemoteScalar(std::string_view text) {
+    return std::string{text};
+}
 
 std::any RemoteJson::Parse(std::string_view text) const {
     const auto json = ParseJson(text);

@@ -37,7 +37,8 @@ protected:
     std::optional<T> ParseOne(std::string_view text) const {
         std::optional<T> scalar = ParseRemoteScalar<T>(text);
         if constexpr (kIsNumber) {
-            if (scalar && hasRange) scalar = std::max(static_cast<T>(range.x), std::min(*scalar, static_cast<T>(range.y)));
+            if (scalar && hasRange)
+                scalar = std::max(static_cast<T>(range.x), std::min(*scalar, static_cast<T>(range.y)));
         }
         return scalar;
     }
@@ -47,7 +48,9 @@ protected:
         return scalar ? std::any{*scalar} : std::any{};
     }
 
-    std::string Format(const std::any& parsed, std::string_view) const override { return Concat(std::any_cast<T>(parsed)); }
+    std::string Format(const std::any& parsed, std::string_view) const override {
+        return Concat(std::any_cast<T>(parsed));
+    }
 
 private:
     static constexpr bool kIsNumber = std::is_same_v<T, float> || std::is_same_v<T, int>;
@@ -59,7 +62,8 @@ class RemoteArray : public RemoteScalar<T> {
 public:
     static std::string FormatValue(const std::vector<T>& validValue) {
         std::string text;
-        for (std::size_t i = 0; i < validValue.size(); ++i) text += Concat(i == 0 ? "" : ",", static_cast<T>(validValue[i]));
+        for (std::size_t i = 0; i < validValue.size(); ++i)
+            text += Concat(i == 0 ? "" : ",", static_cast<T>(validValue[i]));
         return text;
     }
 
@@ -67,7 +71,8 @@ protected:
     std::any Parse(std::string_view text) const override {
         std::vector<T> elements;
         const bool keepsSpaces = std::is_same_v<T, std::string>;
-        for (const std::string& piece : Split(keepsSpaces ? std::string{text} : ReplaceAll(text, " ", ""), ',')) {
+        for (const std::string& piece :
+             Split(keepsSpaces ? std::string{text} : ReplaceAll(text, " ", ""), ',')) {
             const auto element = this->ParseOne(piece);
             if (!element) return {};
             elements.push_back(*element);
