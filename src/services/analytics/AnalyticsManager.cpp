@@ -76,7 +76,7 @@ void AnalyticsManager::LogEvent(std::string_view name, std::string_view action, 
 void AnalyticsManager::LogEvent(std::string_view name, std::string_view action, std::string_view label,
                                 const AnalyticsProperties& parameters, enVerbose verbose) {
     AnalyticsProperties all = ActionAndLabel(action, label);
-    for (const auto& [key, value] : parameters.items()) all.emplace(key, value);
+    for (const auto& [key, value] : parameters.items()) all[key] = value;
     LogEvent(name, std::move(all), verbose);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Error.h"
+#include "engine/core/Strings.h"
 
 namespace ringlets {
 
