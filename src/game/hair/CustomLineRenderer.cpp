@@ -1,0 +1,294 @@
+#include "game/hair/CustomLineRenderer.h"
+
+#include "game/hair/HairConstants.h"
+#include "game/hair/NegativeMeshHandler.h"
+
+namespace ringlets {
+
+namespace {
+
+constexpr int kMostPoints = 32767;
+constexpr float kCapLength = 0.25f;
+constexpr float kCapDivider = 2;
+constexpr int kMoustacheOrder = 20;
+
+/// The unit vector to the left of a direction.
+Vec2 LeftOf(Vec2 direction) { return Normalized(Vec2{-direction.y, direction.x}); }
+
+}  // namespace
+
+void CustomLineRenderer::Describe(Fields& fields) {
+    OrluxBehaviour::Describe(fields);
+    fields("ZOrderForAll", ZOrderForAll);
+    fields("Length_Divider", Length_Divider);
+    fields("SecondMeshObjectName", SecondMeshObjectName);
+    fields("ColorShaderName", ColorShaderName);
+    fields("MeshMaterialAsset", MeshMaterialAsset);
+    fields("SecondaryMaterialAsset", SecondaryMaterialAsset);
+}
+
+void CustomLineRenderer::OnCreate() {
+    OrluxBehaviour::OnCreate();
+    InitPrimaryMesh();
+    InitSecondaryMesh();
+}
+
+void CustomLineRenderer::InitPrimaryMesh() {
+    materialIndex = RandomRange(0, kTextureFamilyCount);
+    m_PrimaryRender = Owner().GetOrAddComponent<MeshRenderer>();
+    m_PrimaryRender->mesh = m_PrimaryMesh;
+    if (MeshMaterialAsset && !m_PrimaryRender->SharedMaterial()) m_PrimaryRender->SetMaterial(MeshMaterialAsset->Clone());
+}
+
+void CustomLineRenderer::InitSecondaryMesh() {
+    if (SecondMeshObjectName.empty()) return;
+    m_SecondaryMesh = std::make_shared<Mesh>();
+    m_SecondaryMesh->vertices.assign(4, Vec3{0});
+    m_SecondaryMesh->uvs = {{1, 0}, {1, 1}, {0, 0}, {0, 1}};
+    m_SecondaryMesh->triangles = {0, 1, 3, 0, 3, 2};
+    m_SecondaryRender = Owner().FindChild(SecondMeshObjectName)->GetComponent<MeshRenderer>();
+    m_SecondaryRender->mesh = m_SecondaryMesh;
+    if (SecondaryMaterialAsset) m_SecondaryRender->SetMaterial(SecondaryMaterialAsset->Clone());
+}
+
+void CustomLineRenderer::ForceMeshDestruction() {
+    for (const auto& renderer : {m_PrimaryRender, m_SecondaryRender}) {
+        if (renderer) renderer->mesh = nullptr;
+    }
+}
+
+void CustomLineRenderer::OnUpdate() {
+    if (!SkipUpdate && isMeshVisible && arePointsChanged) UpdateVertices();
+}
+
+void CustomLineRenderer::SetSkeletonPointsCount(int aCount) {
+    const std::size_t count = std::clamp(aCount, 0, kMostPoints);
+    m_SkeletonPoints.resize(count);
+    ColorCodeArray.resize(count);
+    Primary().vertices.assign(2 * count, Vec3{0});
+    Primary().uvs.assign(2 * count, Vec2{0});
+    ApplyNewMeshColors();
+    UpdateVertices();
+}
+
+void CustomLineRenderer::SetTriangleIndexes(int SkeletonPointCount) {
+    Primary().triangles = RibbonTriangles(2 * SkeletonPointCount);
+}
+
+void CustomLineRenderer::SetPosition(int aIndex, Vec3 aPosition) {
+    if (aIndex < 0 || aIndex >= GetSkeletonCount()) return;
+    m_SkeletonPoints[aIndex].position = aPosition;
+    arePointsChanged = true;
+}
+
+void CustomLineRenderer::SetWidth(int aIndex, float aWidth) {
+    if (aIndex < 0 || aIndex >= GetSkeletonCount()) return;
+    m_SkeletonPoints[aIndex].width = aWidth;
+    arePointsChanged = true;
+}
+
+void CustomLineRenderer::SetWidth(float aStartWidth, float aEndWidth) {
+    for (int i = 0; i < GetSkeletonCount(); ++i) {
+        SetWidth(i, Lerp(aStartWidth, aEndWidth, InverseLerp(0, GetSkeletonCount() - 1, i)));
+    }
+}
+
+void CustomLineRenderer::SetWitdhMesh(float value) {
+    Length_Divider = value;
+    arePointsChanged = true;
+}
+
+Vec3 CustomLineRenderer::GetSkeletonWorldPosition(int index) const {
+    return Owner().TransformPoint(m_SkeletonPoints.at(index).position);
+}
+
+std::vector<Vec2> CustomLineRenderer::GetSkeletonWorldPositions() const {
+    std::vector<Vec2> positions;
+    for (int i = 0; i < GetSkeletonCount(); ++i) positions.emplace_back(GetSkeletonWorldPosition(i));
+    return positions;
+}
+
+int CustomLineRenderer::GetNearestSkeletonIndex(Vec2 position) const {
+    int nearest = -1;
+    float least = 0;
+    for (int i = 0; i < GetSkeletonCount(); ++i) {
+        const float distance = SquaredLength(Vec2{GetSkeletonWorldPosition(i)} - position);
+        if (nearest >= 0 && distance >= least) continue;
+        nearest = i;
+        least = distance;
+    }
+    return nearest;
+}
+
+int CustomLineRenderer::GetSkeletonIndexByTriangle(int triangleIndex) const {
+    const auto& triangles = Primary().triangles;
+    return triangles.at(std::clamp<long>(3L * triangleIndex, 0, std::ssize(triangles) - 1)) / 2;
+}
+
+float CustomLineRenderer::GetCurrentEffectiveMeshLength() const {
+    float length = 0;
+    for (int i = 1; i < GetSkeletonCount(); ++i) {
+        length += Distance2D(m_SkeletonPoints[i - 1].position, m_SkeletonPoints[i].position);
+    }
+    return length;
+}
+
+float CustomLineRenderer::GetMeshLengthBySkeletonIndex(int index) const {
+    return ActualMeshLength * static_cast<float>(index + 1) / static_cast<float>(GetSkeletonCount());
+}
+
+int CustomLineRenderer::GetSkeletonIndexByActualMeshLength(float length, bool fromAbove) const {
+    if (fromAbove) length = ActualMeshLength - length;
+    return ToInt(length / ActualMeshLength * static_cast<float>(GetSkeletonCount()));
+}
+
+float CustomLineRenderer::DepthAt(int index) const {
+    if (ZOrderForAll != -1) return static_cast<float>(ZOrderForAll);
+    const auto deepest = static_cast<float>(GetSkeletonCount());
+    const float length = GetMeshLengthBySkeletonIndex(index);
+    return length == 0 ? deepest : std::clamp(MaxMeshLength / length, 1.0f, deepest);
+}
+
+void CustomLineRenderer::UpdateVertices() {
+    arePointsChanged = false;
+    const int last = GetSkeletonCount() - 1;
+    if (last < 1 || std::ssize(Primary().vertices) != 2 * GetSkeletonCount()) return;
+    Vec3* vertex = Primary().vertices.data();
+    Vec2 previous{0};
+    float depth = 0;
+    for (int i = 0; i <= last; ++i) {
+        const CustomLineVertex& point = m_SkeletonPoints[i];
+        const Vec2 center = point.position;
+        const Vec2 tangent = i < last ? LeftOf(Vec2{m_SkeletonPoints[i + 1].position} - center) : previous;
+        const Vec2 offset = Normalized(tangent + previous) * (point.width / Length_Divider);
+        if (i < last) depth = DepthAt(i);
+        *vertex++ = {center - offset, depth};
+        *vertex++ = {center + offset, depth};
+        previous = tangent;
+    }
+    if (m_SecondaryRender) UpdateCap();
+}
+
+void CustomLineRenderer::UpdateCap() {
+    const Vec3 root = m_SkeletonPoints[0].position;
+    const Vec3 backwards = root - m_SkeletonPoints[1].position;
+    const Vec3 side{LeftOf(backwards), 0};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const Vec3 center = k == 0 ? root : root + Normalized(backwards) * kCapLength;
+        const Vec3 offset = side * (m_SkeletonPoints[k].width / kCapDivider);
+        m_SecondaryMesh->vertices[2 * k] = center - offset;
+        m_SecondaryMesh->vertices[2 * k + 1] = center + offset;
+    }
+    CheckMeshAngle();
+}
+
+void CustomLineRenderer::CheckMeshAngle() {
+    constexpr float kHiddenBelow = 0.3f, kShownAbove = 0.4f;
+    const float angle = SignedAngle({1, 0}, GetSkeletonWorldPosition(1) - GetSkeletonWorldPosition(0));
+    const float agreement = std::abs(1 - std::abs(angle - ReferenceAngle) / 180);
+    const float alpha = Clamp01(agreement / kShownAbove) * InverseLerp(kHiddenBelow, kShownAbove, agreement);
+    m_SecondaryRender->OwnMaterial().SetFloat(kAlphaProperty, alpha);
+}
+
+void CustomLineRenderer::RefreshUVMap(float lastCoord, float firstCoord) {
+    constexpr float kFirstPhase = -5, kWaveHeight = 0.2f, kHeightDrift = 0.001f;
+    float phase = RandomValue() * _wavyFactorVariance + kFirstPhase;
+    float height = kWaveHeight;
+    const int last = GetSkeletonCount() - 1;
+    Primary().uvs.clear();
+    for (int i = 0; i <= last; ++i) {
+        const float u = i == 0 ? firstCoord : i == last ? lastCoord : InverseLerp(0, last, i);
+        phase += _incrementoAngolare;
+        height += RandomRange(-kHeightDrift, kHeightDrift);
+        const float pinch = _wavyFactor * height * std::abs(std::cos(phase));
+        Primary().uvs.emplace_back(u, pinch);
+        Primary().uvs.emplace_back(u, 1 - pinch);
+    }
+}
+
+void CustomLineRenderer::SetUVMap(std::span<const Vec2> uv) {
+    uv = uv.first(std::min(uv.size(), 2 * m_SkeletonPoints.size()));
+    Primary().uvs.assign(uv.begin(), uv.end());
+}
+
+void CustomLineRenderer::SetWavyFactor(float val) {
+    _wavyFactor = val;
+    RefreshUVMap();
+}
+
+void CustomLineRenderer::SetWavyVarianceFactor(float val) {
+    _wavyFactorVariance = val;
+    RefreshUVMap();
+}
+
+void CustomLineRenderer::SetWavyFrequency(float val) {
+    _waveFrequency = val;
+    RefreshUVMap();
+}
+
+void CustomLineRenderer::SetVisible(bool visible) {
+    isMeshVisible = visible;
+    m_PrimaryRender->SetEnabled(visible);
+    if (m_SecondaryRender) m_SecondaryRender->SetEnabled(visible);
+}
+
+void CustomLineRenderer::SetPrimaryTexture(std::shared_ptr<Texture> tex) {
+    m_PrimaryRender->OwnMaterial().SetMainTexture(std::move(tex));
+}
+
+void CustomLineRenderer::SetSecondaryTexture(std::shared_ptr<Texture> tex) {
+    if (m_SecondaryRender) m_SecondaryRender->OwnMaterial().SetMainTexture(std::move(tex));
+}
+
+void CustomLineRenderer::ForceMaterialBelow(const Material& material) {
+    m_PrimaryRender->SetMaterial(material.Clone());
+    SetSorting("BehindCharacter", 0);
+}
+
+void CustomLineRenderer::ForceBaffo() { SetSorting("Baffi", kMoustacheOrder); }
+
+void CustomLineRenderer::SetSorting(std::string_view layer, int order) {
+    for (const auto& renderer : {m_PrimaryRender, m_SecondaryRender}) {
+        if (!renderer) continue;
+        renderer->SetSortingLayer(layer);
+        renderer->sortingOrder = order;
+    }
+}
+
+NegativeMeshHandler& CustomLineRenderer::NextPiece() {
+    currentPoolObjectIndex = (currentPoolObjectIndex + 1) % kPoolSize;
+    Ref<NegativeMeshHandler>& piece = ObjectPool[currentPoolObjectIndex];
+    if (!piece) {
+        // Made on demand: most of a head's 423 pieces are never needed.
+        const Ref<SceneObject> object = CreateObject(Concat(currentPoolObjectIndex, '_', Owner().Name()));
+        object->SetParent(Owner().Parent());
+        piece = object->AddComponent<NegativeMeshHandler>();
+        piece->SetPosition(Owner().Position2D());
+    }
+    return *piece;
+}
+
+void CustomLineRenderer::CutMesh(int skeletonIndex, float scale) {
+    NextPiece().Drop(CutData{Primary(), skeletonIndex}, *m_PrimaryRender, scale);
+}
+
+void CustomLineRenderer::PrintMesh() const {
+    LogMessage("Name: ", Owner().Name());
+    for (std::size_t i = 0; i < Primary().vertices.size(); ++i) {
+        const Vec3 vertex = Primary().vertices[i];
+        const Color color = Primary().colors[i];
+        LogMessage("_________Vertice: ", i);
+        LogMessage("Coordinate : ", vertex.x, ", ", vertex.y, ", ", vertex.z);
+        LogMessage("Colore : ", color.r, ", ", color.g, ", ", color.b, ", ", color.a);
+    }
+}
+
+void CustomLineRenderer::PrintSkeletonData() const {
+    for (int i = 0; i < GetSkeletonCount(); ++i) {
+        const Color color = m_SkeletonPoints[i].color;
+        LogMessage("_________Skeleton: ", i);
+        LogMessage("Colore : ", color.r, ", ", color.g, ", ", color.b, ", ", color.a);
+    }
+}
+
+}  // namespace ringlets

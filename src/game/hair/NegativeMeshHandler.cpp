@@ -1,0 +1,73 @@
+#include "game/hair/NegativeMeshHandler.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+
+namespace ringlets {
+
+namespace {
+
+constexpr float kViewMargin = 12;
+constexpr float kFallingGravity = 5;
+constexpr int kFallingQueue = 4000;
+
+Rect AroundView() {
+    const Ref<Camera> camera = Camera::Main();
+    const auto corner = [&](Vec2 at) { return camera ? Vec2{camera->ViewportToWorldPoint({at, 0})} : Vec2{0}; };
+    return Rect::Between(corner({0, 0}) - kViewMargin, corner({1, 1}) + kViewMargin);
+}
+
+}  // namespace
+
+std::vector<int> RibbonTriangles(int vertexCount) {
+    std::vector<int> triangles;
+    for (int j = 0; j + 3 < vertexCount; j += 2) triangles.insert(triangles.end(), {j, j + 1, j + 2, j + 1, j + 3, j + 2});
+    return triangles;
+}
+
+CutData::CutData(const Mesh& ribbon, int skeletonIndex) {
+    const auto tail = [skeletonIndex](const auto& list) {
+        return std::vector(list.begin() + std::clamp<long>(2L * skeletonIndex, 0, std::ssize(list)), list.end());
+    };
+    mesh.vertices = tail(ribbon.vertices);
+    mesh.uvs = tail(ribbon.uvs);
+    mesh.colors = tail(ribbon.colors);
+    mesh.triangles = RibbonTriangles(static_cast<int>(mesh.vertices.size()));
+}
+
+void NegativeMeshHandler::OnCreate() {
+    renderer = Owner().AddComponent<MeshRenderer>();
+    rBody = Owner().AddComponent<Rigidbody2D>();
+}
+
+void NegativeMeshHandler::Drop(CutData cut, MeshRenderer& ribbon, float scale) {
+    renderer->mesh = std::make_shared<Mesh>(std::move(cut.mesh));
+    renderer->SetMaterial(ribbon.OwnMaterial().Clone());
+    renderer->OwnMaterial().renderQueue = kFallingQueue;
+    renderer->sortingLayer = ribbon.sortingLayer;
+    renderer->sortingOrder = ribbon.sortingOrder != 0 ? ribbon.sortingOrder : -1;
+    limits = AroundView();
+
+    Owner().SetLayer(ribbon.Owner().Layer());
+    Owner().SetPosition(ribbon.Owner().Position());
+    Owner().SetRotation(ribbon.Owner().Rotation());
+    Owner().SetLocalScale(Vec3{scale});
+    Owner().SetActive(true);
+    rBody->SetType(BodyType::Dynamic);
+    rBody->gravityScale = kFallingGravity;
+    rBody->velocity = Vec2{0};
+    rBody->AddImpulse({RandomRange(-0.5f, 0.5f), RandomRange(0.0f, 10.0f)});
+}
+
+void NegativeMeshHandler::OnUpdate() {
+    if (!limits.Contains(Owner().Position2D())) Reset();
+}
+
+void NegativeMeshHandler::Reset() {
+    rBody->gravityScale = 0;
+    rBody->SetType(BodyType::Static);
+    Owner().SetActive(false);
+    Owner().SetPosition({ConnectedMeshPosition, 0});
+}
+
+}  // namespace ringlets
