@@ -6,6 +6,7 @@
 #include "game/common/sound/ChangeMusic.h"
 #include "game/common/sound/MainThemeHandler.h"
 #include "game/common/sound/SoundHandlers.h"
+#include "game/hair/RegisterTypes.h"
 
 namespace ringlets {
 
@@ -14,6 +15,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     // One line a folder.
     types.Add<MainThemeHandler, ChangeMusic>();
     types.Add<SingleSoundHandler, ParamSoundHandler, StartStopSoundHandler, VoicePitch, SoundNameAssigner>();
+    RegisterHairTypes(types);
     RegisterCharacterTypes(types);
 }
 

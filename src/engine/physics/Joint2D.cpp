@@ -61,10 +61,12 @@ void DistanceJoint2D::Describe(Fields& fields) {
     Joint2D::Describe(fields);
     fields("maxDistanceOnly", maxDistanceOnly);
     fields("slack", slack);
+    fields("scalesWithObject", scalesWithObject);
 }
 
 void DistanceJoint2D::Tune(b2DistanceJoint& joint) const {
-    SetLengths(joint, maxDistanceOnly ? distance * (1 - slack) : distance, distance, distance);
+    const float length = scalesWithObject ? distance * glm::length(Vec2{Owner().WorldMatrix()[0]}) : distance;
+    SetLengths(joint, maxDistanceOnly ? length * (1 - slack) : length, length, length);
 }
 
 void SpringJoint2D::Describe(Fields& fields) {

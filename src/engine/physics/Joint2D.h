@@ -44,6 +44,8 @@ public:
     bool maxDistanceOnly = false;
     /// The share of its distance by which a rope can shorten.
     float slack = 1;
+    /// Makes the distance grow and shrink with the object's world scale.
+    bool scalesWithObject = false;
 
 private:
     void Tune(b2DistanceJoint& joint) const override;

@@ -37,7 +37,7 @@ void CustomLineRenderer::InitPrimaryMesh() {
     materialIndex = RandomRange(0, kTextureFamilyCount);
     m_PrimaryRender = Owner().GetOrAddComponent<MeshRenderer>();
     m_PrimaryRender->mesh = m_PrimaryMesh;
-    if (MeshMaterialAsset && !m_PrimaryRender->SharedMaterial()) m_PrimaryRender->SetMaterial(MeshMaterialAsset->Clone());
+    if (MeshMaterialAsset && !m_PrimaryRender->SharedMaterial()) m_PrimaryRender->SetMaterial(MeshMaterialAsset);
 }
 
 void CustomLineRenderer::InitSecondaryMesh() {
@@ -48,7 +48,9 @@ void CustomLineRenderer::InitSecondaryMesh() {
     m_SecondaryMesh->triangles = {0, 1, 3, 0, 3, 2};
     m_SecondaryRender = Owner().FindChild(SecondMeshObjectName)->GetComponent<MeshRenderer>();
     m_SecondaryRender->mesh = m_SecondaryMesh;
-    if (SecondaryMaterialAsset) m_SecondaryRender->SetMaterial(SecondaryMaterialAsset->Clone());
+    // Caps of one texture family then follow each other, and are drawn in one batch.
+    m_SecondaryRender->depthOffset = static_cast<float>(materialIndex);
+    if (SecondaryMaterialAsset) m_SecondaryRender->SetMaterial(SecondaryMaterialAsset);
 }
 
 void CustomLineRenderer::ForceMeshDestruction() {
@@ -187,7 +189,7 @@ void CustomLineRenderer::CheckMeshAngle() {
     const float angle = SignedAngle({1, 0}, GetSkeletonWorldPosition(1) - GetSkeletonWorldPosition(0));
     const float agreement = std::abs(1 - std::abs(angle - ReferenceAngle) / 180);
     const float alpha = Clamp01(agreement / kShownAbove) * InverseLerp(kHiddenBelow, kShownAbove, agreement);
-    m_SecondaryRender->OwnMaterial().SetFloat(kAlphaProperty, alpha);
+    m_SecondaryRender->OwnMaterial()->SetFloat(kAlphaProperty, alpha);
 }
 
 void CustomLineRenderer::RefreshUVMap(float lastCoord, float firstCoord) {
@@ -233,15 +235,15 @@ void CustomLineRenderer::SetVisible(bool visible) {
 }
 
 void CustomLineRenderer::SetPrimaryTexture(std::shared_ptr<Texture> tex) {
-    m_PrimaryRender->OwnMaterial().SetMainTexture(std::move(tex));
+    m_PrimaryRender->OwnMaterial()->SetMainTexture(std::move(tex));
 }
 
 void CustomLineRenderer::SetSecondaryTexture(std::shared_ptr<Texture> tex) {
-    if (m_SecondaryRender) m_SecondaryRender->OwnMaterial().SetMainTexture(std::move(tex));
+    if (m_SecondaryRender) m_SecondaryRender->OwnMaterial()->SetMainTexture(std::move(tex));
 }
 
-void CustomLineRenderer::ForceMaterialBelow(const Material& material) {
-    m_PrimaryRender->SetMaterial(material.Clone());
+void CustomLineRenderer::ForceMaterialBelow(std::shared_ptr<Material> material) {
+    m_PrimaryRender->SetMaterial(std::move(material));
     SetSorting("BehindCharacter", 0);
 }
 
@@ -250,7 +252,7 @@ void CustomLineRenderer::ForceBaffo() { SetSorting("Baffi", kMoustacheOrder); }
 void CustomLineRenderer::SetSorting(std::string_view layer, int order) {
     for (const auto& renderer : {m_PrimaryRender, m_SecondaryRender}) {
         if (!renderer) continue;
-        renderer->SetSortingLayer(layer);
+        renderer->SetSortingLayerName(layer);
         renderer->sortingOrder = order;
     }
 }

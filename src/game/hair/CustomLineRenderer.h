@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderFields.h"
 #include "framework/lifecycle/OrluxBehaviour.h"
 #include "game/hair/NormalizedStructure.h"
 
@@ -109,10 +110,12 @@ public:
     void SetPrimaryTexture(std::shared_ptr<Texture> tex);
     void SetSecondaryTexture(std::shared_ptr<Texture> tex);
     int GetMaterialIndex() const { return materialIndex; }
-    void ForceMaterialBelow(const Material& material);
+    void ForceMaterialBelow(std::shared_ptr<Material> material);
     void ForceBaffo();
     /// Gives ribbon and cap a place in the drawing order.
     void SetSorting(std::string_view layer, int order);
+    /// Draws the ribbon as if it were that much farther away.
+    void SetDepthOffset(float offset) { m_PrimaryRender->depthOffset = offset; }
     /// Fades the cap out as the strand turns away from `ReferenceAngle`.
     void CheckMeshAngle();
 

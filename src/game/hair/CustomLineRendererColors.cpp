@@ -93,7 +93,7 @@ void CustomLineRenderer::ApplyNewMeshColors() {
         const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
         colors.insert(colors.end(), 2, Lerp(color, Color{grey, grey, grey, color.a}, greyScaleVal));
     }
-    if (m_SecondaryRender && last >= 0) m_SecondaryRender->OwnMaterial().SetColor(ColorShaderName, colors.front());
+    if (m_SecondaryRender && last >= 0) m_SecondaryRender->OwnMaterial()->SetColor(ColorShaderName, colors.front());
 }
 
 }  // namespace ringlets

@@ -1,5 +1,7 @@
 #include "game/hair/HairGlitterEffect.h"
 
+#include "engine/render/RenderFields.h"
+
 #include "game/common/EventGame.h"
 
 namespace ringlets {
@@ -22,9 +24,9 @@ void HairGlitterEffect::OnEvent(const EventBase& event, std::string_view, Ref<Co
 
 void HairGlitterEffect::SwapMaterial() {
     if (IsGlitter()) return;
-    currentMaterial = mRender->OwnMaterial().Clone();
-    mRender->SetMaterial(GlitterMat->Clone());
-    mRender->OwnMaterial().SetMainTexture(currentMaterial->MainTexture());
+    currentMaterial = mRender->OwnMaterial();
+    mRender->SetMaterial(GlitterMat);
+    mRender->OwnMaterial()->SetMainTexture(currentMaterial->MainTexture());
 }
 
 void HairGlitterEffect::ResetMaterial() {
@@ -32,7 +34,7 @@ void HairGlitterEffect::ResetMaterial() {
 }
 
 void HairGlitterEffect::SetBothTexture(const std::shared_ptr<Texture>& tex) {
-    mRender->OwnMaterial().SetMainTexture(tex);
+    mRender->OwnMaterial()->SetMainTexture(tex);
     if (currentMaterial) currentMaterial->SetMainTexture(tex);
 }
 

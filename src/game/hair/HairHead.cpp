@@ -12,6 +12,8 @@ namespace {
 constexpr float kFrontDepth = -15, kRearDepth = 15;
 constexpr int kFurOrder = 300;
 
+void SetDepth(HairObject& strand, float z) { strand.Owner().SetPosition({strand.Owner().Position2D(), z}); }
+
 }  // namespace
 
 void HairHead::Describe(Fields& fields) {
@@ -47,7 +49,7 @@ void HairHead::SetHairPosition() {
     const Stubble front = StubbleUnder(RazorHair);
     for (int i = 0; i < kFrontStrandCount; ++i) {
         _listAllHair[i]->SetRazorTexture(front.at(i));
-        _listAllHair[i]->SetRowDepth(kFrontDepth);
+        SetDepth(*_listAllHair[i], kFrontDepth);
     }
     PlaceLowerHair();
     const Stubble lip = StubbleUnder(RazorMustache);
@@ -78,7 +80,7 @@ void HairHead::CreateStrands() {
 void HairHead::PlaceLowerHair() {
     for (const auto& strand : GetLowerHair()) {
         strand->SetRazorTexture(nullptr);
-        strand->SetRowDepth(kRearDepth);
+        SetDepth(*strand, kRearDepth);
         strand->SetOrdering(false, false);
     }
 }

@@ -226,15 +226,10 @@ void HairObject::SetLength(float value) {
 }
 
 void HairObject::SetActualLength(float length) {
-    // In steps, so that neighbours of about one length do not swap places while they grow.
+    // Long hair lies behind short: in steps, so that neighbours of about one length do not swap places while they grow.
     constexpr float kLengthStep = 0.75f, kDepthStep = 0.01f;
     _lineRender->SetActualLength(length);
-    Owner().SetPosition({Owner().Position2D(), rowDepth + std::floor(length / kLengthStep) * kDepthStep});
-}
-
-void HairObject::SetRowDepth(float z) {
-    rowDepth = z;
-    SetActualLength(_lineRender->GetActualMeshLength());
+    _lineRender->SetDepthOffset(std::floor(length / kLengthStep) * kDepthStep);
 }
 
 Vec2 HairObject::FacePosition() {
@@ -259,9 +254,9 @@ void HairObject::SetOrdering(bool visible, bool baffo) {
     if (!visible) {
         isBehind = true;
         CapelloRasato->sortingOrder = kHiddenStubbleOrder;
-        _lineRender->ForceMaterialBelow(*CapelloBelow);
+        _lineRender->ForceMaterialBelow(CapelloBelow);
         for (const auto& emitter : {DropEmitter, DustEmitter}) {
-            emitter->Particles().SetSortingLayer("Default");
+            emitter->Particles().SetSortingLayerName("Default");
             emitter->Particles().sortingOrder = kHiddenParticleOrder;
         }
     } else if (baffo) {

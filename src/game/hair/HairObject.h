@@ -65,8 +65,6 @@ public:
     /// Without a sprite, the strand's own shows its stubble.
     void SetRazorTexture(const Ref<SpriteRenderer>& textureRasata);
     void SetOrdering(bool visible, bool baffo);
-    /// Sets the world z of its row, within which long hair lies behind short.
-    void SetRowDepth(float z);
 
     // Shaping. Those with an answer tell whether the strand was hit.
     bool CombHair(Vec2 position, float Distance, Vec2 delta, float VelocityMagnitude, bool NoPhysics);
@@ -180,7 +178,6 @@ private:
     std::array<Vec3, kControlPointCount> _controlPoints{};  // local, as last interpolated
     bool _dirty = true;
     bool isMustache = false, isBehind = false;
-    float rowDepth = 0;
     float baseCenterDistance = 0;
     float startHairTexScale = 1;
 

@@ -164,7 +164,7 @@ void HairObject::EmitParticles(int index, const Ref<ParticleSystem>& smallHair, 
     constexpr float kReach = 0.5f;
     if (!smallHair || Distance2D(Position, _lineRender->GetSkeletonWorldPosition(index)) > kReach) return;
     smallHair->startColor = _lineRender->GetMeshBaseColor(2 * index).WithAlpha(1);
-    smallHair->Emit(RandomRange(numberMin, numberMax), Vec3{Position, smallHair->Owner().Position().z});
+    smallHair->EmitAt(Position, RandomRange(numberMin, numberMax));
 }
 
 }  // namespace ringlets

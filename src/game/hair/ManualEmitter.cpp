@@ -8,7 +8,6 @@ ParticleSystem& ManualEmitter::Particles() const { return *GetComponent<Particle
 
 void ManualEmitter::EmitAtPosition(Vec3 position) {
     Owner().SetPosition(position);
-    Owner().SetActive(true);
     Particles().Play();
 }
 

@@ -10,7 +10,7 @@ class ParticleSystem;
 class ManualEmitter final : public OrluxBehaviour {
 public:
     ParticleSystem& Particles() const;
-    /// Plays until it is stopped. The object may rest inactive until then, at no cost.
+    /// Plays until it is stopped.
     void EmitAtPosition(Vec3 position);
     void StopEmitter();
 };

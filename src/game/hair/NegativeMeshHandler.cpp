@@ -42,8 +42,8 @@ void NegativeMeshHandler::OnCreate() {
 
 void NegativeMeshHandler::Drop(CutData cut, MeshRenderer& ribbon, float scale) {
     renderer->mesh = std::make_shared<Mesh>(std::move(cut.mesh));
-    renderer->SetMaterial(ribbon.OwnMaterial().Clone());
-    renderer->OwnMaterial().renderQueue = kFallingQueue;
+    renderer->SetMaterial(ribbon.OwnMaterial());
+    renderer->OwnMaterial()->renderQueue = kFallingQueue;
     renderer->sortingLayer = ribbon.sortingLayer;
     renderer->sortingOrder = ribbon.sortingOrder != 0 ? ribbon.sortingOrder : -1;
     limits = AroundView();

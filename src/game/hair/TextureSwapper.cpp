@@ -1,5 +1,7 @@
 #include "game/hair/TextureSwapper.h"
 
+#include "engine/render/RenderFields.h"
+
 namespace ringlets {
 
 void TextureSwapper::Describe(Fields& fields) {
@@ -10,7 +12,7 @@ void TextureSwapper::Describe(Fields& fields) {
 void TextureSwapper::OnFirstFrame() {
     OrluxBehaviour::OnFirstFrame();
     mRender = GetComponent<MeshRenderer>();
-    if (AssetMaterial) mRender->SetMaterial(AssetMaterial->Clone());
+    if (AssetMaterial) mRender->SetMaterial(AssetMaterial);
 }
 
 void TextureSwapper::Swap(std::span<const std::shared_ptr<Texture>> phases) {
@@ -21,7 +23,7 @@ void TextureSwapper::Swap(std::span<const std::shared_ptr<Texture>> phases) {
         TextureIndex = 0;
         currentTexture = 0;
     }
-    mRender->OwnMaterial().SetMainTexture(phases[currentTexture]);
+    mRender->OwnMaterial()->SetMainTexture(phases[currentTexture]);
 }
 
 }  // namespace ringlets
