@@ -15,7 +15,6 @@ struct LockShape {
     float pitch = 1;   // the length of one wave, turn or puff
     float spiral = 0;  // 0 ends a leaf in a point, 1 in a full curl
     float phase = 0;   // in pitches
-    bool mirrored = false;
 };
 
 inline constexpr int kLockHeight = 128;  // SVG pixels

@@ -33,8 +33,7 @@ LockShape ShapeAt(int curl, const Json& keys, const Json& family, float length) 
             .wave = blend("wave"),
             .pitch = blend("pitch"),
             .spiral = blend("spiral"),
-            .phase = family.value("phase", 0.0f),
-            .mirrored = family.value("mirrored", false)};
+            .phase = family.value("phase", 0.0f)};
 }
 
 std::string Document(const LockShape& shape) {

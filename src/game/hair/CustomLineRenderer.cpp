@@ -13,7 +13,9 @@ constexpr float kCapDivider = 2;
 constexpr int kMoustacheOrder = 20;
 
 /// The unit vector to the left of a direction.
-Vec2 LeftOf(Vec2 direction) { return Normalized(Vec2{-direction.y, direction.x}); }
+Vec2 LeftOf(Vec2 direction) {
+    return Normalized(Vec2{-direction.y, direction.x});
+}
 
 }  // namespace
 
@@ -37,7 +39,8 @@ void CustomLineRenderer::InitPrimaryMesh() {
     materialIndex = RandomRange(0, kTextureFamilyCount);
     m_PrimaryRender = Owner().GetOrAddComponent<MeshRenderer>();
     m_PrimaryRender->mesh = m_PrimaryMesh;
-    if (MeshMaterialAsset && !m_PrimaryRender->SharedMaterial()) m_PrimaryRender->SetMaterial(MeshMaterialAsset);
+    if (MeshMaterialAsset && !m_PrimaryRender->SharedMaterial())
+        m_PrimaryRender->SetMaterial(MeshMaterialAsset);
 }
 
 void CustomLineRenderer::InitSecondaryMesh() {
@@ -203,8 +206,8 @@ void CustomLineRenderer::RefreshUVMap(float lastCoord, float firstCoord) {
         phase += _incrementoAngolare;
         height += RandomRange(-kHeightDrift, kHeightDrift);
         const float pinch = _wavyFactor * height * std::abs(std::cos(phase));
-        Primary().uvs.emplace_back(u, pinch);
-        Primary().uvs.emplace_back(u, 1 - pinch);
+        Primary().uvs.emplace_back(u, isMirrored ? 1 - pinch : pinch);
+        Primary().uvs.emplace_back(u, isMirrored ? pinch : 1 - pinch);
     }
 }
 
@@ -247,7 +250,9 @@ void CustomLineRenderer::ForceMaterialBelow(std::shared_ptr<Material> material) 
     SetSorting("BehindCharacter", 0);
 }
 
-void CustomLineRenderer::ForceBaffo() { SetSorting("Baffi", kMoustacheOrder); }
+void CustomLineRenderer::ForceBaffo() {
+    SetSorting("Baffi", kMoustacheOrder);
+}
 
 void CustomLineRenderer::SetSorting(std::string_view layer, int order) {
     for (const auto& renderer : {m_PrimaryRender, m_SecondaryRender}) {

@@ -127,6 +127,8 @@ public:
     void PrintSkeletonData() const;
 
     float ReferenceAngle = 0;  // degrees
+    /// Flips the texture across the ribbon, so that the two sides of a head curl opposite ways.
+    bool isMirrored = false;
 
 private:
     static constexpr int kPoolSize = 3;

@@ -14,7 +14,8 @@ void CustomLineRenderer::SetColor(Color aStart, Color aEnd, const std::string& C
 }
 
 void CustomLineRenderer::SetNorm(ColorStore& Norm) const {
-    for (int i = 0; i < GetSkeletonCount(); ++i) Norm.SetValueByPercentage(GetRelativePercentage(i), m_SkeletonPoints[i].color);
+    for (int i = 0; i < GetSkeletonCount(); ++i)
+        Norm.SetValueByPercentage(GetRelativePercentage(i), m_SkeletonPoints[i].color);
 }
 
 void CustomLineRenderer::SetAreaColor(ColorStore& Norm, const Gradient& gradient, Vec2 touchPosition,
@@ -25,7 +26,8 @@ void CustomLineRenderer::SetAreaColor(ColorStore& Norm, const Gradient& gradient
         const Color paint = gradient.Evaluate(GetRelativePercentage(i));
         const float remoteness = Distance2D(GetSkeletonWorldPosition(i), touchPosition) / DistanceToCover;
         m_SkeletonPoints[i].color = Lerp(paint, m_SkeletonPoints[i].color, remoteness);
-        Norm.SetValueByPercentage(stored, Lerp(gradient.Evaluate(stored), Norm.GetValueByPercentage(stored), remoteness));
+        Norm.SetValueByPercentage(
+            stored, Lerp(gradient.Evaluate(stored), Norm.GetValueByPercentage(stored), remoteness));
         if (remoteness > 0.5f) continue;
 
         ColorCodeArray[i] = code;
@@ -39,16 +41,20 @@ void CustomLineRenderer::SetAreaColor(ColorStore& Norm, const Gradient& gradient
 
 void CustomLineRenderer::SetColorsAfterTool(const ColorStore& Norm) {
     for (int i = 0; i < GetSkeletonCount(); ++i) {
-        m_SkeletonPoints[i].color = Norm.GetValueByPercentage(GetPercentageDistance(std::min(i, GetSkeletonCount() - 2)));
+        m_SkeletonPoints[i].color =
+            Norm.GetValueByPercentage(GetPercentageDistance(std::min(i, GetSkeletonCount() - 2)));
     }
     ApplyNewMeshColors();
 }
 
 float CustomLineRenderer::GetPercentageDistance(int i) const {
-    return ActualMeshLength / static_cast<float>(GetSkeletonCount() - 1) * static_cast<float>(i) / MaxMeshLength;
+    return ActualMeshLength / static_cast<float>(GetSkeletonCount() - 1) * static_cast<float>(i) /
+           MaxMeshLength;
 }
 
-float CustomLineRenderer::GetRelativePercentage(int i) const { return InverseLerp(0, GetSkeletonCount() - 1, i); }
+float CustomLineRenderer::GetRelativePercentage(int i) const {
+    return InverseLerp(0, GetSkeletonCount() - 1, i);
+}
 
 std::vector<Color> CustomLineRenderer::GetSkeletonColors() const {
     std::vector<Color> colors;
@@ -57,7 +63,8 @@ std::vector<Color> CustomLineRenderer::GetSkeletonColors() const {
 }
 
 void CustomLineRenderer::SetSkeletonColors(std::span<const Color> colors) {
-    for (std::size_t i = 0; i < std::min(colors.size(), m_SkeletonPoints.size()); ++i) m_SkeletonPoints[i].color = colors[i];
+    for (std::size_t i = 0; i < std::min(colors.size(), m_SkeletonPoints.size()); ++i)
+        m_SkeletonPoints[i].color = colors[i];
     ApplyNewMeshColors();
 }
 
@@ -93,7 +100,8 @@ void CustomLineRenderer::ApplyNewMeshColors() {
         const float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
         colors.insert(colors.end(), 2, Lerp(color, Color{grey, grey, grey, color.a}, greyScaleVal));
     }
-    if (m_SecondaryRender && last >= 0) m_SecondaryRender->OwnMaterial()->SetColor(ColorShaderName, colors.front());
+    if (m_SecondaryRender && last >= 0)
+        m_SecondaryRender->OwnMaterial()->SetColor(ColorShaderName, colors.front());
 }
 
 }  // namespace ringlets

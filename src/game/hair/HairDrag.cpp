@@ -29,7 +29,9 @@ void HairDrag::OnEvent(const EventBase& event, std::string_view, Ref<Component>,
     _body->linearDrag = _body->angularDrag = event == EventGame::evDragLow ? kLowDrag : kNormalDrag;
 }
 
-Ref<HairObject> HairDrag::GetHair() const { return Owner().GetComponentInParent<HairObject>(); }
+Ref<HairObject> HairDrag::GetHair() const {
+    return Owner().GetComponentInParent<HairObject>();
+}
 
 void HairDrag::SetDragVelocity(Vec2 newVelocity) {
     _body->AddImpulse(glm::clamp(newVelocity, -kLargestImpulse, kLargestImpulse));

@@ -16,7 +16,9 @@ void HairGlitterEffect::OnCreate() {
     mRender = GetComponent<MeshRenderer>();
 }
 
-void HairGlitterEffect::Register() { Listen(EventGame::evActivateGlitter, EventGame::evStopGlitter); }
+void HairGlitterEffect::Register() {
+    Listen(EventGame::evActivateGlitter, EventGame::evStopGlitter);
+}
 
 void HairGlitterEffect::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param&) {
     event == EventGame::evActivateGlitter ? SwapMaterial() : ResetMaterial();

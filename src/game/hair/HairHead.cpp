@@ -12,7 +12,9 @@ namespace {
 constexpr float kFrontDepth = -15, kRearDepth = 15;
 constexpr int kFurOrder = 300;
 
-void SetDepth(HairObject& strand, float z) { strand.Owner().SetPosition({strand.Owner().Position2D(), z}); }
+void SetDepth(HairObject& strand, float z) {
+    strand.Owner().SetPosition({strand.Owner().Position2D(), z});
+}
 
 }  // namespace
 
@@ -39,8 +41,8 @@ void HairHead::OnFirstFrame() {
 }
 
 void HairHead::Register() {
-    Listen(EventGame::evMakeHairDirty, EventGame::evForcePhon, EventGame::evBubbledHair, EventGame::evLightningBoltOn,
-           EventGame::evAskForTexture, EventGame::evAskForTextureDirectly);
+    Listen(EventGame::evMakeHairDirty, EventGame::evForcePhon, EventGame::evBubbledHair,
+           EventGame::evLightningBoltOn, EventGame::evAskForTexture, EventGame::evAskForTextureDirectly);
 }
 
 void HairHead::SetHairPosition() {
@@ -63,7 +65,8 @@ void HairHead::SetHairPosition() {
 
 void HairHead::CreateStrands() {
     for (std::size_t row = 0; row < (HasMoustache() ? rows.size() : kMoustacheRow); ++row) {
-        if (std::ssize(rows[row].guides) < kControlPointCount) throw Error{Concat("the ", kStrandRows[row].name, " needs four points")};
+        if (std::ssize(rows[row].guides) < kControlPointCount)
+            throw Error{Concat("the ", kStrandRows[row].name, " needs four points")};
         rows[row].path = BezierPath{kStrandRows[row].count};
         rows[row].path.SetSegmentPerCurve(kStrandRows[row].segments);
         for (int k = 0; k < kStrandRows[row].count; ++k) {
@@ -89,14 +92,17 @@ HairHead::Stubble HairHead::StubbleUnder(const Ref<SceneObject>& parent) {
     return parent ? parent->GetComponentsInChildren<SpriteRenderer>() : Stubble{};
 }
 
-void HairHead::OnLateUpdate() { FollowScalp(); }
+void HairHead::OnLateUpdate() {
+    FollowScalp();
+}
 
 void HairHead::FollowScalp() {
     auto strand = _listAllHair.begin();
     for (Row& row : rows) {
         if (strand == _listAllHair.end()) return;
         std::array<Vec3, kControlPointCount> points;
-        for (int i = 0; i < kControlPointCount; ++i) points[i] = Owner().InverseTransformPoint(row.guides[i]->Position());
+        for (int i = 0; i < kControlPointCount; ++i)
+            points[i] = Owner().InverseTransformPoint(row.guides[i]->Position());
         row.path.SetControlPoints(points);
         for (const Vec3& root : row.path.GetDrawingPoints0()) {
             SceneObject& object = (*strand++)->Owner();
@@ -127,7 +133,8 @@ HairHead::Strands HairHead::HairListSelector(HairListType lType) const {
     }
 }
 
-void HairHead::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) {
+void HairHead::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                       const Param& param) {
     if (event == EventGame::evMakeHairDirty) {
         for (const auto& strand : GetHair()) strand->DirtyHair();
     } else if (event == EventGame::evLightningBoltOn) {
@@ -141,18 +148,21 @@ void HairHead::OnEvent(const EventBase& event, std::string_view tag, Ref<Compone
     }
 }
 
-void HairHead::AnswerTextureRequest(const EventBase& event, std::string_view tag, const Ref<HairObject>& strand,
-                                    const TextureInfo& info) const {
+void HairHead::AnswerTextureRequest(const EventBase& event, std::string_view tag,
+                                    const Ref<HairObject>& strand, const TextureInfo& info) const {
     if (!strand) return LogError("Sender nullo!");
     const auto texture = GetTexture(info.materialIndex, info.curlIndex, info.type, info.isBelowHalf);
-    event == EventGame::evAskForTexture ? strand->SetNewTexture(texture, tag) : strand->SetNewTextureDirectly(texture, tag);
+    event == EventGame::evAskForTexture ? strand->SetNewTexture(texture, tag)
+                                        : strand->SetNewTextureDirectly(texture, tag);
 }
 
 std::shared_ptr<Texture> HairHead::GetTexture(int index, int curl, Texture_Type tipo, bool shortTex) const {
     return textureHandler->GetHairTex(index, curl, tipo, shortTex);
 }
 
-std::shared_ptr<Texture> HairHead::GetBase(int index) const { return textureHandler->GetHairBaseTex(index); }
+std::shared_ptr<Texture> HairHead::GetBase(int index) const {
+    return textureHandler->GetHairBaseTex(index);
+}
 
 void HairHead::CountBubbledHair(bool gained) {
     CounterBubbledHair += gained ? 1 : -1;
@@ -193,18 +203,21 @@ std::string HairHead::GetDominantColor() const {
     std::vector<std::string> codes;
     for (const auto& strand : GetHair()) {
         if (!strand->IsHairVisible() || strand->HairBehind()) continue;
-        if (std::string code = strand->GetDominantColorCode(); !Trim(code).empty()) codes.push_back(std::move(code));
+        if (std::string code = strand->GetDominantColorCode(); !Trim(code).empty())
+            codes.push_back(std::move(code));
     }
     return codes.empty() ? "NOT_SET" : MostFrequentCode(codes);
 }
 
 bool HairHead::IsThereAlmostOneMustache() const {
-    return std::ranges::any_of(GetMustache(), [](const auto& strand) { return strand->LineRenderer()->IsMeshVisible(); });
+    return std::ranges::any_of(GetMustache(),
+                               [](const auto& strand) { return strand->LineRenderer()->IsMeshVisible(); });
 }
 
 float HairHead::CalculateThreshold() const {
     constexpr float kShortest = 0.1f, kLongest = 0.2f;
-    return kShortest + (kLongest - kShortest) * (GetAverageHairLength() - kMinHairCutLength) / (kMaxHairLength - kMinHairCutLength);
+    return kShortest + (kLongest - kShortest) * (GetAverageHairLength() - kMinHairCutLength) /
+                           (kMaxHairLength - kMinHairCutLength);
 }
 
 void HairHeadAnimal::Describe(Fields& fields) {

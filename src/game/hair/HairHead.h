@@ -33,7 +33,8 @@ public:
     void OnUpdate() override;
     void OnLateUpdate() override;
     void Register() override;
-    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) override;
+    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                 const Param& param) override;
     // Each strand saves itself.
     void SetJSONData(Json&) override {}
     void GetJSONData(const Json&) override {}
@@ -47,24 +48,30 @@ public:
     Strands GetMustache() const { return HairListSelector(HairListType::MUSTACHE); }
 
     // Tools. Those with an answer tell whether any strand was hit.
-    bool ApplyComb(HairListType lType, Vec2 currentPosition, float Distance, Vec2 delta, float VelocityMagnitude, bool NoPhysics);
-    bool ApplyScissors(HairListType lType, Vec2 currentPosition, float Distance, const Ref<ParticleSystem>& smallHair);
+    bool ApplyComb(HairListType lType, Vec2 currentPosition, float Distance, Vec2 delta,
+                   float VelocityMagnitude, bool NoPhysics);
+    bool ApplyScissors(HairListType lType, Vec2 currentPosition, float Distance,
+                       const Ref<ParticleSystem>& smallHair);
     void UnlockCut();
     void StartGrowth(HairListType lType);
     void StopGrowth(HairListType lType);
     void ApplyGrowth(HairListType lType, Vec2 currentPosition, float Distance);
-    bool ApplyColor(HairListType lType, const Gradient& gradient, const std::string& code, Vec2 currentPosition, float Distance);
+    bool ApplyColor(HairListType lType, const Gradient& gradient, const std::string& code,
+                    Vec2 currentPosition, float Distance);
     void StopSpray();
-    bool ApplyRazor(HairListType lType, Vec2 currentPosition, float Distance, const Ref<ParticleSystem>& smallHair);
-    void ApplyBlade(HairListType lType, Vec2 currentPosition, float Distance, const Ref<ParticleSystem>& smallHair,
-                    const Ref<ParticleSystem>& shavedHair, bool behind);
+    bool ApplyRazor(HairListType lType, Vec2 currentPosition, float Distance,
+                    const Ref<ParticleSystem>& smallHair);
+    void ApplyBlade(HairListType lType, Vec2 currentPosition, float Distance,
+                    const Ref<ParticleSystem>& smallHair, const Ref<ParticleSystem>& shavedHair, bool behind);
     void ApplyCurl(HairListType lType, Vec2 currentPosition, float Distance);
     void ApplySmooth(HairListType lType, Vec2 currentPosition, float Distance);
-    void ApplyDeformer(HairListType lType, Vec2 currentPosition, float Distance, float MinDeformation, float MaxDeformation);
+    void ApplyDeformer(HairListType lType, Vec2 currentPosition, float Distance, float MinDeformation,
+                       float MaxDeformation);
     void ApplyChangeTexture(HairListType lType, Vec2 currentPosition, float Distance, Texture_Type type);
     void ApplyWet(HairListType lType, Vec2 Position, float Distance);
     void ApplyDry(HairListType lType, Vec2 Position);
-    bool ApplyTowel(HairListType lType, Vec2 currentPosition, float Distance, Vec2 delta, float VelocityMagnitude);
+    bool ApplyTowel(HairListType lType, Vec2 currentPosition, float Distance, Vec2 delta,
+                    float VelocityMagnitude);
     void setWave(float value);
 
     /// Shaved strands count as 0.
@@ -98,7 +105,8 @@ private:
     void FollowScalp();
     /// Loosens each strand of the list and lets `work` at it; true when that ever answers true.
     bool Stroke(HairListType lType, const auto& work);
-    void AnswerTextureRequest(const EventBase& event, std::string_view tag, const Ref<HairObject>& strand, const TextureInfo& info) const;
+    void AnswerTextureRequest(const EventBase& event, std::string_view tag, const Ref<HairObject>& strand,
+                              const TextureInfo& info) const;
     void CountBubbledHair(bool gained);
     Routine ForcedBlow(Vec2 from);
     Routine DripAndDust();
@@ -107,7 +115,8 @@ private:
     Ref<SceneObject> HairObjectPrefab, BaffoPrefab;
     Ref<SceneObject> RazorHair, RazorMustache;
     float WavyFactor = 0, CurlyFactorVariance = 0, CurlyFactorFrequency = 0;
-    float _wavyFactor = 0, _curlyFactorVariance = 0, _curlyFactorFrequency = 0;  // as last given to the strands
+    float _wavyFactor = 0, _curlyFactorVariance = 0,
+          _curlyFactorFrequency = 0;  // as last given to the strands
 
     Ref<HairTextureHandler> textureHandler;
     std::vector<Ref<HairObject>> _listAllHair;

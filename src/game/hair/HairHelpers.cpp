@@ -9,7 +9,9 @@
 
 namespace ringlets {
 
-void HairStyleSaver::Register() { Listen(EventGame::evSaveHairStyle); }
+void HairStyleSaver::Register() {
+    Listen(EventGame::evSaveHairStyle);
+}
 
 void HairStyleSaver::OnEvent(const EventBase&, std::string_view, Ref<Component>, const Param&) {
     if (const auto head = FindComponent<HairHead>()) {
@@ -21,7 +23,8 @@ std::string HairStyleSaver::SetUniqueName() {
     constexpr double kEpoch = 8 * 60 * 60;
     constexpr int kDigits = 15;
     std::array<char, 32> text{};
-    std::to_chars(text.begin(), text.end(), TheClock().UnixTime() - kEpoch, std::chars_format::general, kDigits);
+    std::to_chars(text.begin(), text.end(), TheClock().UnixTime() - kEpoch, std::chars_format::general,
+                  kDigits);
     return text.data();
 }
 
@@ -31,7 +34,9 @@ void ResizingCollider::OnCreate() {
     StartSize = _collider->size.x;
 }
 
-void ResizingCollider::Register() { Listen(EventGame::evResetCollider, EventGame::evResizeCollider); }
+void ResizingCollider::Register() {
+    Listen(EventGame::evResetCollider, EventGame::evResizeCollider);
+}
 
 void ResizingCollider::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param& param) {
     _collider->size = Vec2{event == EventGame::evResetCollider ? StartSize : param.Get<float>()};
@@ -47,6 +52,8 @@ void MantainPosition::OnFirstFrame() {
     joints = Owner().GetComponents<DistanceJoint2D>();
 }
 
-void MantainPosition::OnUpdate() { joints.at(0)->distance = joints.at(1)->distance = hd->GetJoin().distance / 2; }
+void MantainPosition::OnUpdate() {
+    joints.at(0)->distance = joints.at(1)->distance = hd->GetJoin().distance / 2;
+}
 
 }  // namespace ringlets

@@ -23,7 +23,7 @@ constexpr int kWeightedPoint = 2;
 
 /// Short locks are narrower, so that their curls stay round.
 float WidthShare(float length) {
-    constexpr float kNarrowest = 0.25f, kFullWidthLength = 4.3f;
+    constexpr float kNarrowest = 0.25f, kFullWidthLength = 3.8f;
     return Lerp(kNarrowest, 1.0f, length / kFullWidthLength);
 }
 
@@ -43,7 +43,8 @@ void HairObject::Describe(Fields& fields) {
 
 void HairObject::OnCreate() {
     OrluxBehaviour::OnCreate();
-    if (std::ssize(_hairDragScript) != kControlPointCount) throw Error{"a strand needs four _hairDragObjects"};
+    if (std::ssize(_hairDragScript) != kControlPointCount)
+        throw Error{"a strand needs four _hairDragObjects"};
     _lineRender = GetComponent<CustomLineRenderer>();
     _lineRender->SetMaxLength(kMaxHairLength);
     glitterComponent = GetComponent<HairGlitterEffect>();
@@ -65,7 +66,9 @@ void HairObject::OnFirstFrame() {
     }
 }
 
-void HairObject::Register() { Listen(EventGame::evDisableHairUpdate, EventGame::evEnableHairUpdate); }
+void HairObject::Register() {
+    Listen(EventGame::evDisableHairUpdate, EventGame::evEnableHairUpdate);
+}
 
 void HairObject::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param&) {
     if (event == EventGame::evEnableHairUpdate) {
@@ -146,11 +149,17 @@ void HairObject::FreezeAfter(float seconds) {
     RefDisable = After(seconds, [this] { DisableUpdate(); });
 }
 
-void HairObject::EnableGravity() { SetWetGravity(WetIndex); }
+void HairObject::EnableGravity() {
+    SetWetGravity(WetIndex);
+}
 
-void HairObject::DisableGravity() { SetWetGravity(0); }
+void HairObject::DisableGravity() {
+    SetWetGravity(0);
+}
 
-void HairObject::SetWetGravity(float scale) { Point(kWeightedPoint).Body().gravityScale = scale * kWetGravity; }
+void HairObject::SetWetGravity(float scale) {
+    Point(kWeightedPoint).Body().gravityScale = scale * kWetGravity;
+}
 
 void HairObject::stopAllControlPoints() {
     for (const auto& point : _hairDragScript) point->Body().velocity = Vec2{0};
@@ -158,7 +167,8 @@ void HairObject::stopAllControlPoints() {
 
 void HairObject::VelocityLock() {
     const bool isTooShort = _lineRender->GetCurrentEffectiveMeshLength() <= kVelocityLockLength;
-    for (const auto& point : _hairDragScript) isTooShort ? point->CheckAndStopVelocity() : point->CanDragNormally();
+    for (const auto& point : _hairDragScript)
+        isTooShort ? point->CheckAndStopVelocity() : point->CanDragNormally();
 }
 
 void HairObject::SetJointsSlack(bool slack) {
@@ -166,7 +176,8 @@ void HairObject::SetJointsSlack(bool slack) {
 }
 
 bool HairObject::RefreshControlPoints() {
-    constexpr float kLeastSquaredMove = 1e-10f, kHandleScale = 0.5f;
+    constexpr float kLeastSquaredMove = 1e-10f;
+    constexpr float kHandleScale = 1 / 3.0f;  // spaces the samples evenly, so that the texture is not warped
     for (int i = 0; i < kControlPointCount; ++i) {
         const Vec3& position = Point(i).Owner().LocalPosition();
         if (SquaredLength(position - _controlPoints[i]) < kLeastSquaredMove) continue;
@@ -203,18 +214,24 @@ void HairObject::AdoptShape() {
     _lineRender->UpdateVertices();
 }
 
-Vec2 HairObject::PointPosition(int index) const { return Point(index).Owner().Position2D(); }
+Vec2 HairObject::PointPosition(int index) const {
+    return Point(index).Owner().Position2D();
+}
 
 std::array<Vec3, 3> HairObject::GetControlPoints() const {
     return {Point(1).Owner().Position(), Point(2).Owner().Position(), Point(3).Owner().Position()};
 }
 
-void HairObject::SetControlPoints(const std::array<Vec3, kControlPointCount>& controlPoints, int startingIndex) {
-    for (int i = startingIndex; i < kControlPointCount; ++i) Point(i).Owner().SetPosition(controlPoints.at(i));
+void HairObject::SetControlPoints(const std::array<Vec3, kControlPointCount>& controlPoints,
+                                  int startingIndex) {
+    for (int i = startingIndex; i < kControlPointCount; ++i)
+        Point(i).Owner().SetPosition(controlPoints.at(i));
     RefreshControlPoints();
 }
 
-float HairObject::JointDistance() const { return Point(1).GetJoin().distance; }
+float HairObject::JointDistance() const {
+    return Point(1).GetJoin().distance;
+}
 
 void HairObject::ModifyJointDistance(float newLength) {
     for (int i = 1; i < kControlPointCount; ++i) Point(i).GetJoin().distance = newLength / 3;
@@ -226,7 +243,8 @@ void HairObject::SetLength(float value) {
 }
 
 void HairObject::SetActualLength(float length) {
-    // Long hair lies behind short: in steps, so that neighbours of about one length do not swap places while they grow.
+    // Long hair lies behind short: in steps, so that neighbours of about one length do not swap places while
+    // they grow.
     constexpr float kLengthStep = 0.75f, kDepthStep = 0.01f;
     _lineRender->SetActualLength(length);
     _lineRender->SetDepthOffset(std::floor(length / kLengthStep) * kDepthStep);
@@ -246,6 +264,7 @@ void HairObject::SetRazorTexture(const Ref<SpriteRenderer>& textureRasata) {
     CapelloRasato = textureRasata ? textureRasata : own;
     CapelloRasato->SetEnabled(false);
     _lineRender->ReferenceAngle = angle;
+    _lineRender->isMirrored = outwards.x < 0;
     FreezeAfter(kFreezeAfterPlacing);
 }
 
@@ -265,9 +284,13 @@ void HairObject::SetOrdering(bool visible, bool baffo) {
     }
 }
 
-bool HairObject::IsShaved() const { return CapelloRasato && CapelloRasato->Enabled(); }
+bool HairObject::IsShaved() const {
+    return CapelloRasato && CapelloRasato->Enabled();
+}
 
-float HairObject::GetLength() const { return IsRibbonShown() ? _lineRender->GetCurrentEffectiveMeshLength() : 0; }
+float HairObject::GetLength() const {
+    return IsRibbonShown() ? _lineRender->GetCurrentEffectiveMeshLength() : 0;
+}
 
 bool HairObject::IsInReach(Vec2 position, float Distance, int firstPoint) const {
     for (int i = firstPoint; i < kControlPointCount; ++i) {

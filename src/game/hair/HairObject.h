@@ -77,7 +77,8 @@ public:
     void HairDry(Vec2 position);
     void MinLengthHair();
     void RemoveLock() { CutIndexMax.reset(); }
-    void EmitParticles(int index, const Ref<ParticleSystem>& smallHair, Vec2 Position, int numberMin, int numberMax) const;
+    void EmitParticles(int index, const Ref<ParticleSystem>& smallHair, Vec2 Position, int numberMin,
+                       int numberMax) const;
 
     // Queries.
     Ref<CustomLineRenderer> LineRenderer() const { return _lineRender; }

@@ -22,11 +22,16 @@ constexpr float kPopScale = 1.2f;
 
 }  // namespace
 
-void HairObject::SetBaseColor() { _lineRender->SetColor(baseColor, baseColor, BaseCodeColor, Norm); }
+void HairObject::SetBaseColor() {
+    _lineRender->SetColor(baseColor, baseColor, BaseCodeColor, Norm);
+}
 
-bool HairObject::ColorHair(const Gradient& newGradient, const std::string& Code, Vec2 position, float DistanceLimit) {
-    const bool isInReach = IsRibbonShown() ? IsInReach(position, DistanceLimit)
-                                           : (IsShaved() || isBehind) && SquaredLength(PointPosition(0) - position) <= DistanceLimit / 2;
+bool HairObject::ColorHair(const Gradient& newGradient, const std::string& Code, Vec2 position,
+                           float DistanceLimit) {
+    const bool isInReach =
+        IsRibbonShown()
+            ? IsInReach(position, DistanceLimit)
+            : (IsShaved() || isBehind) && SquaredLength(PointPosition(0) - position) <= DistanceLimit / 2;
     if (!isInReach || LockColor) return false;
     LockColor = true;
     startTimeColor = Now();
@@ -48,11 +53,14 @@ void HairObject::BoltHair() {
     setCurly(kSingedWave);
 }
 
-std::string HairObject::GetDominantColorCode() const { return MostFrequentCode(_lineRender->GetSkeletonColorCodes()); }
+std::string HairObject::GetDominantColorCode() const {
+    return MostFrequentCode(_lineRender->GetSkeletonColorCodes());
+}
 
 void HairObject::HairWet(Vec2 position, float Distance) {
     bool isUnderShower = false;
-    for (int i = 0; i < kControlPointCount; ++i) isUnderShower |= std::abs(PointPosition(i).x - position.x) <= Distance;
+    for (int i = 0; i < kControlPointCount; ++i)
+        isUnderShower |= std::abs(PointPosition(i).x - position.x) <= Distance;
     const bool standsUp = PointPosition(3).y > PointPosition(1).y;
     if (!IsHairVisible() || !isUnderShower || (standsUp && position.y <= PointPosition(1).y)) return;
 
@@ -99,9 +107,13 @@ void HairObject::DirtyHair() {
     if (IsHairVisible()) _lineRender->SetGrayScaleValue(1);
 }
 
-void HairObject::DropsCheck() { CheckEmitter(WetIndex, DropEmitter, RefDrop); }
+void HairObject::DropsCheck() {
+    CheckEmitter(WetIndex, DropEmitter, RefDrop);
+}
 
-void HairObject::DustCheck() { CheckEmitter(_lineRender->GrayScaleValue(), DustEmitter, RefDust); }
+void HairObject::DustCheck() {
+    CheckEmitter(_lineRender->GrayScaleValue(), DustEmitter, RefDust);
+}
 
 void HairObject::CheckEmitter(float level, const Ref<ManualEmitter>& emitter, RoutineHandle& starting) {
     if (level > kEmittingLevel && !starting) starting = Start(ActivateEmitter(emitter));
@@ -160,7 +172,8 @@ void HairObject::AskDireclyForNewTexture(Texture_Type forcedType) {
 }
 
 void HairObject::RequestTexture(const EventBase& event) {
-    Post(event, Owner().Name(), this, TextureInfo{_lineRender->GetMaterialIndex(), CurlIndex, tType, IsBelowHalfLength()});
+    Post(event, Owner().Name(), this,
+         TextureInfo{_lineRender->GetMaterialIndex(), CurlIndex, tType, IsBelowHalfLength()});
 }
 
 void HairObject::SetNewTexture(const std::shared_ptr<Texture>& newTexture, std::string_view idName) {
@@ -190,7 +203,8 @@ Routine HairObject::ScaleHairForNewTexture() {
 
 void HairObject::SetHairTextureProperties(int Curl, Texture_Type type) {
     CurlIndex = std::clamp(Curl, 0, kMaxCurlIndex);
-    AskDireclyForNewTexture(type == Texture_Type::TRECCIA || type == Texture_Type::RASTA ? type : Texture_Type::NORMAL);
+    AskDireclyForNewTexture(
+        type == Texture_Type::TRECCIA || type == Texture_Type::RASTA ? type : Texture_Type::NORMAL);
 }
 
 }  // namespace ringlets

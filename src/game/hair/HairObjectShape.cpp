@@ -23,7 +23,8 @@ constexpr Growth kMoustacheGrowth{1 / 3.0f, 0.05f, 1.2f};
 
 }  // namespace
 
-bool HairObject::CombHair(Vec2 position, float Distance, Vec2 delta, float VelocityMagnitude, bool NoPhysics) {
+bool HairObject::CombHair(Vec2 position, float Distance, Vec2 delta, float VelocityMagnitude,
+                          bool NoPhysics) {
     if (!IsRibbonShown()) return false;
     const Vec2 push = delta * VelocityMagnitude;
     bool isHit = false;
@@ -90,7 +91,8 @@ void HairObject::Regrow() {
     CapelloRasato->SetEnabled(false);
     const Vec2 root = Owner().Position2D();
     const Vec2 link = Normalized(root - FacePosition()) * (kMinHairCutLength / 3);
-    for (int i = 1; i < kControlPointCount; ++i) Point(i).Owner().SetPosition2D(root + link * static_cast<float>(i));
+    for (int i = 1; i < kControlPointCount; ++i)
+        Point(i).Owner().SetPosition2D(root + link * static_cast<float>(i));
     ModifyJointDistance(kMinHairCutLength);
     RefreshHair();
 }
@@ -128,7 +130,8 @@ void HairObject::SetNewControlPointPositions(int finalSkeletonPointIndex, float 
     Point(1).Owner().SetPosition2D(PointPosition(0) + Normalized(PointPosition(1) - PointPosition(0)) * link);
 }
 
-void HairObject::HairBlade(Vec2 position, float Distance, const Ref<ParticleSystem>& pSystemShaved, bool behind) {
+void HairObject::HairBlade(Vec2 position, float Distance, const Ref<ParticleSystem>& pSystemShaved,
+                           bool behind) {
     if ((!IsRibbonShown() && !IsShaved()) || !IsInReach(position, Distance)) return;
     const auto distanceTo = [&](int point) { return SquaredLength(PointPosition(point) - position); };
     const bool isNearRoot = std::min(distanceTo(0), distanceTo(1)) <= std::min(distanceTo(2), distanceTo(3));
@@ -155,8 +158,10 @@ void HairObject::HairDry(Vec2 position) {
     const bool isInsideHead = Distance2D(position, FacePosition()) < baseCenterDistance;
     if (isMustache && !isInsideHead) return;
     const Vec2 target = isInsideHead ? Owner().Position2D() : FacePosition();
-    const Vec2 direction = Normalized(target - position) - Vec2{RandomRange(0.01f, 0.1f), RandomRange(0.01f, 0.1f)};
-    for (const int i : {0, 1, 2}) Point(i).Body().AddImpulse(direction * (isMustache ? kMoustacheStrength : kHairStrength));
+    const Vec2 direction =
+        Normalized(target - position) - Vec2{RandomRange(0.01f, 0.1f), RandomRange(0.01f, 0.1f)};
+    for (const int i : {0, 1, 2})
+        Point(i).Body().AddImpulse(direction * (isMustache ? kMoustacheStrength : kHairStrength));
 }
 
 void HairObject::EmitParticles(int index, const Ref<ParticleSystem>& smallHair, Vec2 Position, int numberMin,

@@ -14,7 +14,8 @@ std::shared_ptr<Texture> AnyOf(const Textures& textures) {
 
 void FieldType<CurlFamily>::Read(const Json& json, CurlFamily& family, Linker& linker) {
     family.textures.resize(kMaxCurlIndex + 1);
-    for (int curl = 0; curl <= kMaxCurlIndex; ++curl) ReadField(Json(Concat(AsString(json), curl)), family.textures[curl], linker);
+    for (int curl = 0; curl <= kMaxCurlIndex; ++curl)
+        ReadField(Json(Concat(AsString(json), curl)), family.textures[curl], linker);
 }
 
 void HairTextureHandler::Describe(Fields& fields) {
@@ -32,7 +33,8 @@ void HairTextureHandler::Describe(Fields& fields) {
     fields("RastaShort", RastaShort);
 }
 
-std::shared_ptr<Texture> HairTextureHandler::GetHairTex(int index, int curlIndex, Texture_Type type, bool shortTex) const {
+std::shared_ptr<Texture> HairTextureHandler::GetHairTex(int index, int curlIndex, Texture_Type type,
+                                                        bool shortTex) const {
     if (type == Texture_Type::TRECCIA) return GetTreccia(shortTex);
     if (type == Texture_Type::RASTA) return GetRasta(shortTex);
     if (type != Texture_Type::NORMAL) return nullptr;
@@ -40,12 +42,17 @@ std::shared_ptr<Texture> HairTextureHandler::GetHairTex(int index, int curlIndex
     return (shortTex ? CurledTex_Short : CurledTex)[family].textures.at(curlIndex);
 }
 
-std::shared_ptr<Texture> HairTextureHandler::GetTreccia(bool shortTex) const { return AnyOf(shortTex ? TrecciaShort : Treccia); }
+std::shared_ptr<Texture> HairTextureHandler::GetTreccia(bool shortTex) const {
+    return AnyOf(shortTex ? TrecciaShort : Treccia);
+}
 
-std::shared_ptr<Texture> HairTextureHandler::GetRasta(bool shortTex) const { return AnyOf(shortTex ? RastaShort : Rasta); }
+std::shared_ptr<Texture> HairTextureHandler::GetRasta(bool shortTex) const {
+    return AnyOf(shortTex ? RastaShort : Rasta);
+}
 
 void HairTextureHandler::NullAllReferences() {
-    for (Textures* list : {&HairBaseTexture, &Treccia, &Rasta, &TrecciaShort, &RastaShort}) std::ranges::fill(*list, nullptr);
+    for (Textures* list : {&HairBaseTexture, &Treccia, &Rasta, &TrecciaShort, &RastaShort})
+        std::ranges::fill(*list, nullptr);
     for (auto* families : {&CurledTex, &CurledTex_Short}) {
         for (CurlFamily& family : *families) std::ranges::fill(family.textures, nullptr);
     }

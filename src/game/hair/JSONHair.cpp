@@ -8,10 +8,14 @@ namespace ringlets {
 
 namespace {
 
-float Number(const Json& node, std::string_view key) { return AsFloat(Member(node, key)); }
+float Number(const Json& node, std::string_view key) {
+    return AsFloat(Member(node, key));
+}
 
 /// Not-a-number and the infinities read as 0.
-float Finite(const Json& node, std::string_view key) { return std::isfinite(Number(node, key)) ? Number(node, key) : 0; }
+float Finite(const Json& node, std::string_view key) {
+    return std::isfinite(Number(node, key)) ? Number(node, key) : 0;
+}
 
 }  // namespace
 
@@ -25,10 +29,17 @@ void JSONHair::SetJSONData(Json& node) {
     Json points = Json::array(), colors = Json::array();
     for (const Vec3 world : ho->GetControlPoints()) {
         const Vec3 local = Owner().InverseTransformPoint(world);
-        points.push_back({{"name", Concat("ControlPoint_", points.size())}, {"x", FloatJson(local.x)}, {"y", FloatJson(local.y)}, {"z", FloatJson(local.z)}});
+        points.push_back({{"name", Concat("ControlPoint_", points.size())},
+                          {"x", FloatJson(local.x)},
+                          {"y", FloatJson(local.y)},
+                          {"z", FloatJson(local.z)}});
     }
     for (const Color c : line.GetSkeletonColors()) {
-        colors.push_back({{"name", Concat("SkelColor_", colors.size())}, {"r", FloatJson(c.r)}, {"g", FloatJson(c.g)}, {"b", FloatJson(c.b)}, {"a", FloatJson(c.a)}});
+        colors.push_back({{"name", Concat("SkelColor_", colors.size())},
+                          {"r", FloatJson(c.r)},
+                          {"g", FloatJson(c.g)},
+                          {"b", FloatJson(c.b)},
+                          {"a", FloatJson(c.a)}});
     }
     node["ControlPoints"] = std::move(points);
     node["JointDistance"] = FloatJson(ho->JointDistance());
@@ -56,7 +67,8 @@ void JSONHair::GetJSONData(const Json& node) {
     RestoreColors(node);
     ho->DirectWet(Finite(node, "WetIndex"));
     line.SetGrayScaleValue(Clamp01(Finite(node, "GreyValue")));
-    ho->SetHairTextureProperties(AsInt(Member(node, "CurlIndex")), static_cast<Texture_Type>(AsInt(Member(node, "HairTex"))));
+    ho->SetHairTextureProperties(AsInt(Member(node, "CurlIndex")),
+                                 static_cast<Texture_Type>(AsInt(Member(node, "HairTex"))));
     if (AsBool(Member(node, "IsGlitter"))) glitter.SwapMaterial();
     line.SetWavyFactor(Finite(node, "WavyFactor"));
 }

@@ -4,13 +4,17 @@
 
 namespace ringlets {
 
-ParticleSystem& ManualEmitter::Particles() const { return *GetComponent<ParticleSystem>(); }
+ParticleSystem& ManualEmitter::Particles() const {
+    return *GetComponent<ParticleSystem>();
+}
 
 void ManualEmitter::EmitAtPosition(Vec3 position) {
     Owner().SetPosition(position);
     Particles().Play();
 }
 
-void ManualEmitter::StopEmitter() { Particles().Stop(); }
+void ManualEmitter::StopEmitter() {
+    Particles().Stop();
+}
 
 }  // namespace ringlets

@@ -13,7 +13,9 @@ constexpr int kFallingQueue = 4000;
 
 Rect AroundView() {
     const Ref<Camera> camera = Camera::Main();
-    const auto corner = [&](Vec2 at) { return camera ? Vec2{camera->ViewportToWorldPoint({at, 0})} : Vec2{0}; };
+    const auto corner = [&](Vec2 at) {
+        return camera ? Vec2{camera->ViewportToWorldPoint({at, 0})} : Vec2{0};
+    };
     return Rect::Between(corner({0, 0}) - kViewMargin, corner({1, 1}) + kViewMargin);
 }
 
@@ -21,13 +23,15 @@ Rect AroundView() {
 
 std::vector<int> RibbonTriangles(int vertexCount) {
     std::vector<int> triangles;
-    for (int j = 0; j + 3 < vertexCount; j += 2) triangles.insert(triangles.end(), {j, j + 1, j + 2, j + 1, j + 3, j + 2});
+    for (int j = 0; j + 3 < vertexCount; j += 2)
+        triangles.insert(triangles.end(), {j, j + 1, j + 2, j + 1, j + 3, j + 2});
     return triangles;
 }
 
 CutData::CutData(const Mesh& ribbon, int skeletonIndex) {
     const auto tail = [skeletonIndex](const auto& list) {
-        return std::vector(list.begin() + std::clamp<long>(2L * skeletonIndex, 0, std::ssize(list)), list.end());
+        return std::vector(list.begin() + std::clamp<long>(2L * skeletonIndex, 0, std::ssize(list)),
+                           list.end());
     };
     mesh.vertices = tail(ribbon.vertices);
     mesh.uvs = tail(ribbon.uvs);

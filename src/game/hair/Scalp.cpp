@@ -46,17 +46,23 @@ void Scalp::OnLateUpdate() {
     Owner().SetPosition2D(face[3]);
     Owner().SetAngle(SignedAngle({0, 1}, face[1]));
     const ScalpFrame frame{BonePosition(leftBone), BonePosition(topBone), BonePosition(rightBone)};
-    for (const Guide& guide : guides) guide.object->SetPosition2D(frame.Place(BonePosition(guide.bone), guide.offset));
+    for (const Guide& guide : guides)
+        guide.object->SetPosition2D(frame.Place(BonePosition(guide.bone), guide.offset));
 }
 
-int Scalp::BoneNamed(std::string_view name) const { return skeleton->Figure().Data().BoneIndex(name); }
+int Scalp::BoneNamed(std::string_view name) const {
+    return skeleton->Figure().Data().BoneIndex(name);
+}
 
-Vec2 Scalp::BonePosition(int bone) const { return skeleton->BoneToWorld(bone)[3]; }
+Vec2 Scalp::BonePosition(int bone) const {
+    return skeleton->BoneToWorld(bone)[3];
+}
 
 void Scalp::StrewStubble(int row, SceneObject& parent, float scale) const {
     constexpr float kInset = 0.3f;  // keeps it inside the skull's outline
     std::vector<Vec3> points;
-    for (const auto& point : Owner().FindChild(kStrandRows[row].name)->Children()) points.push_back(point->LocalPosition());
+    for (const auto& point : Owner().FindChild(kStrandRows[row].name)->Children())
+        points.push_back(point->LocalPosition());
     BezierPath path{kStrandRows[row].count};
     path.SetSegmentPerCurve(kStrandRows[row].segments);
     path.SetControlPoints(points);
