@@ -256,6 +256,7 @@ Vec2 HairObject::FacePosition() {
 }
 
 void HairObject::SetRazorTexture(const Ref<SpriteRenderer>& textureRasata) {
+    constexpr float kMiddleWidth = 0.03f;  // the strand in the very middle counts as on the right
     const Vec2 outwards = Owner().Position2D() - FacePosition();
     const float angle = AngleBetween({1, 0}, outwards);
     const Ref<SpriteRenderer> own = Owner().GetComponentInChildren<SpriteRenderer>();
@@ -264,7 +265,7 @@ void HairObject::SetRazorTexture(const Ref<SpriteRenderer>& textureRasata) {
     CapelloRasato = textureRasata ? textureRasata : own;
     CapelloRasato->SetEnabled(false);
     _lineRender->ReferenceAngle = angle;
-    _lineRender->isMirrored = outwards.x < 0;
+    _lineRender->isMirrored = outwards.x < -kMiddleWidth;
     FreezeAfter(kFreezeAfterPlacing);
 }
 
