@@ -23,6 +23,13 @@ void State::Describe(Fields& fields) {
     fields("exitActions", exitActions);
     fields("actions", actions);
     fields("transitions", transitions);
+    fields("leavesLike", leavesLike);
+}
+
+void State::OnLoaded() {
+    for (const auto& other : leavesLike) {
+        transitions.insert(transitions.end(), other->transitions.begin(), other->transitions.end());
+    }
 }
 
 void State::OnEnterState(StateController& controller) const {

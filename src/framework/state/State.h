@@ -35,6 +35,7 @@ struct Transition {
 class State : public Asset {
 public:
     void Describe(Fields& fields) override;
+    void OnLoaded() override;
 
     void OnEnterState(StateController& controller) const;
     void OnExitState(StateController& controller) const;
@@ -50,6 +51,8 @@ public:
 private:
     std::vector<Ref<Action>> enterActions, exitActions, actions;
     std::vector<Transition> transitions;
+    /// States of which it takes every transition too, so that common ways out are written once.
+    std::vector<Ref<State>> leavesLike;
     EventBase _lastEventReceived;
 };
 
