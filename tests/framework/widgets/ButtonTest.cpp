@@ -1,0 +1,69 @@
+#include "framework/widgets/SafetyButton.h"
+#include "framework/widgets/UIAnimation.h"
+#include "support/GameTest.h"
+
+namespace ringlets {
+
+namespace {
+
+class ButtonTest : public GameTest {
+protected:
+    ButtonBase& Watch(std::string_view name) {
+        Load("Panels");
+        ButtonBase& button = *FindObject(name)->GetComponent<ButtonBase>();
+        button.EventReleased = {};
+        button.OnButtonReleased.Connect(&button, [this] { ++releases; });
+        return button;
+    }
+
+    int releases = 0;
+};
+
+TEST_F(ButtonTest, ItSqueezesAndAnswersOnlyAReleaseOnItself) {
+    ButtonBase& button = Watch("Parents");
+    Play("down 0 Parents\nwait 0.2");
+    EXPECT_FLOAT_EQ(button.Owner().LocalScale().x, 0.9f);
+    Play("move 0 0.5,0.5 0.1\nup 0\nwait 0.2\ndown 0 Parents\ncancel 0\nwait 0.2");
+    EXPECT_FLOAT_EQ(button.Owner().LocalScale().x, 1);
+    EXPECT_EQ(releases, 0);
+
+    Play("tap Parents");
+    EXPECT_EQ(releases, 1);
+    button.ReleaseWithPointerOnMe = false;
+    Play("drag Parents 0.5,0.5 0.1");
+    EXPECT_EQ(releases, 2);
+    button.Interactable = false;
+    Play("tap Parents");
+    EXPECT_EQ(releases, 2);
+}
+
+TEST_F(ButtonTest, ASafetyButtonNeedsTwoTapsWithinTwoSeconds) {
+    Watch("Safety");
+    Play("tap Safety\nwait 3\ntap Safety\nwait 0.5");
+    EXPECT_EQ(releases, 0);
+    Play("tap Safety");
+    EXPECT_EQ(releases, 1);
+}
+
+TEST_F(ButtonTest, AnAnimationPlayedBackwardsReturnsEveryChannelEvenWhilePaused) {
+    RectTransform& target = *CreateObject("Target")->AddComponent<RectTransform>();
+    UIAnimation animation;
+    animation.move = {.enabled = true, .from = {1, 2, 0}, .to = {50, 60, 0}, .startDelay = 0.2f, .duration = 0.3f};
+    animation.rotate = {{.enabled = true, .from = {0, 0, 10}, .to = {0, 0, 80}, .duration = 0.1f}};
+    animation.size = {.enabled = true, .from = {5, 5}, .to = {90, 90}, .duration = 0.5f};
+    EXPECT_FLOAT_EQ(animation.TotalDuration(), 0.7f);
+    TheClock().timeScale = 0;
+
+    animation.Play(target);
+    Wait(0.7);
+    EXPECT_EQ(target.AnchoredPosition(), Vec2(50, 60));
+    animation.PlayBackwards(target);
+    Wait(0.7);
+    EXPECT_EQ(target.AnchoredPosition(), Vec2(1, 2));
+    EXPECT_NEAR(target.Owner().LocalAngle(), 10, 0.01f);
+    EXPECT_EQ(target.SizeDelta(), Vec2(5, 5));
+}
+
+}  // namespace
+
+}  // namespace ringlets
