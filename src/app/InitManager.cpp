@@ -6,6 +6,8 @@
 #include "framework/lifecycle/AppEvents.h"
 #include "framework/lifecycle/FrameworkMaster.h"
 #include "framework/lifecycle/OrluxConstants.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/panels/UIManager.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/storage/Serializer.h"
@@ -50,6 +52,10 @@ void InitManager::OnCreate() {
     CreateManager<BridgeAndroid>(config.Bridge, Names::BridgeName);
     CreateManager<AttributionDataManager>(true, Names::AttributionManagerName);
     CreateManager<SoundManager>(config.Sound, Names::SoundManagerName);
+    CreateManager<UIManager>(config.UI, Names::UIManagerName);
+    if (const auto texts =
+            CreateManager<LocalizationManager>(config.Localization, Names::LocalizationManagerName))
+        texts->RefreshCurrenteLanguage();
     CreateManager<EventManager>(config.Event, Names::EventManagerName);
     CreateManager<InputManager>(config.Input, Names::InputManagerName);
     CreateManager<TimeManager>(config.Tempo, Names::TimeManagerName);

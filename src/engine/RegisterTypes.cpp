@@ -10,6 +10,7 @@
 namespace ringlets {
 
 void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<AudioSource>();
     RegisterAnimationTypes(types);
     RegisterPhysicsTypes(types);
     RegisterRenderTypes(types);

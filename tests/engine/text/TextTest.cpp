@@ -30,7 +30,8 @@ protected:
     /// The lines as they are seen from the left, in a box that many ems wide.
     static std::vector<std::string> Lines(std::string_view text, float ems = 100) {
         std::map<float, std::u32string> byDepth;
-        for (const auto& glyph : TextLayout{Font::Default(), text, {}}.Place(kSize, {0, 0, ems * kSize, 0}, {0, 1})) {
+        for (const auto& glyph :
+             TextLayout{Font::Default(), text, {}}.Place(kSize, {0, 0, ems * kSize, 0}, {0, 1})) {
             byDepth[-glyph.pen.y] += glyph.codePoint;
         }
         std::vector<std::string> lines;
@@ -43,7 +44,8 @@ TEST_F(TextLayoutTest, BreaksLinesAsEachScriptExpects) {
     EXPECT_THAT(Lines("one two three", 4.5f), ElementsAre("one two", "three"));
     EXPECT_THAT(Lines("a<br>b\n<color=red>c</color> <d>"), ElementsAre("a", "b", "c <d>"));
     EXPECT_THAT(Lines("mmmm", 2), ElementsAre("mm", "mm"));
-    EXPECT_THAT(Lines("あいう。えお", 3.5f), ElementsAre("あい", "う。え", "お")) << "a stop never begins a line";
+    EXPECT_THAT(Lines("あいう。えお", 3.5f), ElementsAre("あい", "う。え", "お"))
+        << "a stop never begins a line";
     EXPECT_THAT(Lines("안녕 하세요", 4), ElementsAre("안녕", "하세요"));
 }
 

@@ -17,14 +17,16 @@ protected:
     static std::vector<Ref<LocalizationsDictionary>> AllDictionaries() {
         std::vector<Ref<LocalizationsDictionary>> dictionaries;
         for (const std::string& name : TheData().List("assets", ".json")) {
-            if (name.ends_with("_localizations")) dictionaries.push_back(LoadAsset<LocalizationsDictionary>(name));
+            if (name.ends_with("_localizations"))
+                dictionaries.push_back(LoadAsset<LocalizationsDictionary>(name));
         }
         return dictionaries;
     }
 
     static void ExpectKeysKnown(const Json& json, const std::string& file) {
         if (!json.is_structured()) return;
-        for (const Json& key : {Member(Member(json, "LocalizedString"), "Key"), Member(json, "LocalizationKey")}) {
+        for (const Json& key :
+             {Member(Member(json, "LocalizedString"), "Key"), Member(json, "LocalizationKey")}) {
             EXPECT_TRUE(AsString(key).empty() || !Localized(AsString(key)).empty()) << key << " in " << file;
         }
         for (const Json& member : json) ExpectKeysKnown(member, file);

@@ -13,12 +13,15 @@ namespace {
 using testing::ElementsAre;
 
 std::string Cell(std::string_view text, std::string_view attributes = "") {
-    return Concat("<table:table-cell ", attributes, ">", text.empty() ? "" : Concat("<text:p>", text, "</text:p>"), "</table:table-cell>");
+    return Concat("<table:table-cell ", attributes, ">",
+                  text.empty() ? "" : Concat("<text:p>", text, "</text:p>"), "</table:table-cell>");
 }
 std::string Row(std::string_view cells, std::string_view attributes = "") {
     return Concat("<table:table-row ", attributes, ">", cells, "</table:table-row>");
 }
-std::string Repeat(std::string_view what, std::string_view count) { return Concat("table:number-", what, "-repeated='", count, "'"); }
+std::string Repeat(std::string_view what, std::string_view count) {
+    return Concat("table:number-", what, "-repeated='", count, "'");
+}
 Bytes Sheet(std::string_view rows) {
     return *ZipOneEntry("Content.XML", ToBytes(Concat("<doc><table:table>", rows, "</table:table></doc>")));
 }
@@ -49,17 +52,20 @@ TEST_F(SpreadsheetTest, ReadsASheetSavedByAnOfficeProgram) {
 }
 
 TEST_F(SpreadsheetTest, RepeatsAndSpansPlaceTheCells) {
-    OdsReader reader{Sheet(
-        Row(Cell("a</text:p><office:annotation>note</office:annotation><text:p>b") + Cell("x", Repeat("columns", "2")) +
-            Cell("", Repeat("columns", "16000"))) +
-        Row(Cell("s", "table:number-columns-spanned='2'") + "<table:covered-table-cell/>" + Cell("t"), Repeat("rows", "2")) +
-        Row(Cell(""), Repeat("rows", "1048000")))};
-    EXPECT_EQ(LocalizationsParser::ParseOds(reader), (LocalizationsParser::Grid{{"a\nb", "x", "x"}, {"", "", ""}, {"s", "", "t"}}));
+    OdsReader reader{
+        Sheet(Row(Cell("a</text:p><office:annotation>note</office:annotation><text:p>b") +
+                  Cell("x", Repeat("columns", "2")) + Cell("", Repeat("columns", "16000"))) +
+              Row(Cell("s", "table:number-columns-spanned='2'") + "<table:covered-table-cell/>" + Cell("t"),
+                  Repeat("rows", "2")) +
+              Row(Cell(""), Repeat("rows", "1048000")))};
+    EXPECT_EQ(LocalizationsParser::ParseOds(reader),
+              (LocalizationsParser::Grid{{"a\nb", "x", "x"}, {"", "", ""}, {"s", "", "t"}}));
 }
 
 TEST_F(SpreadsheetTest, ALanguageGivenTwiceIsKeptOnce) {
     LocalizationsDictionary dictionary;
-    dictionary.SetDataRuntime(Sheet(Row(Cell("key") + Cell("en") + Cell("EN")) + Row(Cell("k") + Cell("early") + Cell("late"))));
+    dictionary.SetDataRuntime(
+        Sheet(Row(Cell("key") + Cell("en") + Cell("EN")) + Row(Cell("k") + Cell("early") + Cell("late"))));
     dictionary.Initialize();
     EXPECT_EQ(TextOf(dictionary, "en", "k"), "late");
 }
@@ -80,9 +86,11 @@ TEST_F(SpreadsheetTest, ADamagedOrEnormousSheetIsAnErrorAndChangesNothing) {
         {"no number", Sheet(header + Row(Cell("x"), Repeat("rows", "2x")))},
         {"overflow", Sheet(header + Row("", Repeat("rows", most)))},
         {"billions of cells", Sheet(Row(Cell("x", Repeat("columns", most))))},
-        {"a far corner", Sheet(header + Row(Cell("", Repeat("columns", "1000000")) + Cell("x"), Repeat("rows", "1000000")))},
+        {"a far corner",
+         Sheet(header + Row(Cell("", Repeat("columns", "1000000")) + Cell("x"), Repeat("rows", "1000000")))},
         {"a long text repeated", Sheet(Row(Cell(longText, Repeat("columns", "100000"))))},
-        {"a long key in many languages", Sheet(Row(Cell("x", Repeat("columns", "100000"))) + Row(Cell(longText) + Cell("x")))},
+        {"a long key in many languages",
+         Sheet(Row(Cell("x", Repeat("columns", "100000"))) + Row(Cell(longText) + Cell("x")))},
         {"too much content", Sheet(header + std::string(9 << 20, ' '))},
     };
     LocalizationsDictionary dictionary;

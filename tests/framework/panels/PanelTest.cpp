@@ -104,16 +104,19 @@ TEST_F(PanelTest, TheGateOpensToTheRightSumOnTheLastTry) {
     EXPECT_EQ(Await(answer), YES);
 
     const auto next = OpenGate();
-    EXPECT_THAT(events->heard, ElementsAre("evShowPanel", "evKidsControlEndedOk", "evHidePanel", "evKidsControlClosed", "evShowPanel"));
+    EXPECT_THAT(events->heard, ElementsAre("evShowPanel", "evKidsControlEndedOk", "evHidePanel",
+                                           "evKidsControlClosed", "evShowPanel"));
     EXPECT_FALSE(next.IsDone());
-    EXPECT_EQ(Await(manager->ShowKidsControl()), FAILED) << "the first gate's closing does not free the second";
+    EXPECT_EQ(Await(manager->ShowKidsControl()), FAILED)
+        << "the first gate's closing does not free the second";
 }
 
 TEST_F(PanelTest, TheGateFailsAfterThreeWrongSums) {
     const auto answer = OpenGate();
     for (int i = 0; i < 3; ++i) Play("tap \"Key 1\"\nwait 1.3");
     EXPECT_EQ(Await(answer), FAILED);
-    EXPECT_THAT(events->heard, ElementsAre("evShowPanel", "evHidePanel", "evKidsControlEndedFail", "evKidsControlClosed"));
+    EXPECT_THAT(events->heard,
+                ElementsAre("evShowPanel", "evHidePanel", "evKidsControlEndedFail", "evKidsControlClosed"));
 }
 
 TEST_F(PanelTest, TheGateCannotBePassedWhileItCloses) {

@@ -48,7 +48,8 @@ TEST_F(ButtonTest, ASafetyButtonNeedsTwoTapsWithinTwoSeconds) {
 TEST_F(ButtonTest, AnAnimationPlayedBackwardsReturnsEveryChannelEvenWhilePaused) {
     RectTransform& target = *CreateObject("Target")->AddComponent<RectTransform>();
     UIAnimation animation;
-    animation.move = {.enabled = true, .from = {1, 2, 0}, .to = {50, 60, 0}, .startDelay = 0.2f, .duration = 0.3f};
+    animation.move = {
+        .enabled = true, .from = {1, 2, 0}, .to = {50, 60, 0}, .startDelay = 0.2f, .duration = 0.3f};
     animation.rotate = {{.enabled = true, .from = {0, 0, 10}, .to = {0, 0, 80}, .duration = 0.1f}};
     animation.size = {.enabled = true, .from = {5, 5}, .to = {90, 90}, .duration = 0.5f};
     EXPECT_FLOAT_EQ(animation.TotalDuration(), 0.7f);
