@@ -29,7 +29,8 @@ void InputField::OnUpdate() {
     if (isFocused) TakeTyping();
     if (text != shownText) Show();
     if (placeholder) placeholder->SetEnabled(text.empty());
-    label->showsCaret = isFocused && std::fmod(TheClock().RealTime(), kBlinkPeriod) < kBlinkPeriod / 2;
+    label->showsCaret =
+        isFocused && std::fmod(TheClock().RealTime() - lastShown, kBlinkPeriod) < kBlinkPeriod / 2;
 }
 
 void InputField::OnDisable() {
@@ -61,6 +62,7 @@ void InputField::TakeTyping() {
 
 void InputField::Show() {
     shownText = text;
+    lastShown = TheClock().RealTime();
     label->richText = false;
     label->wrap = multiline;
 

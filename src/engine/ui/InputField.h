@@ -31,6 +31,7 @@ private:
     bool multiline = false;
     bool isFocused = false;
     std::string shownText;
+    double lastShown = 0;  // real seconds; the caret blinks from then on
 };
 
 }  // namespace ringlets

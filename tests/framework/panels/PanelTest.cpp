@@ -1,7 +1,9 @@
 #include "engine/platform/AppInfo.h"
+#include "engine/ui/LayoutGroups.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/panels/PanelKidsControl.h"
+#include "framework/panels/ScrollableList.h"
 #include "framework/panels/UIManager.h"
 #include "support/GameTest.h"
 
@@ -129,6 +131,19 @@ TEST_F(PanelTest, TheGateCannotBePassedWhileItCloses) {
 TEST_F(PanelTest, ADoubleTapOpensOneGate) {
     Play("tap Parents\ntap Parents\nwait 1");
     EXPECT_EQ(PanelCount(), 1);
+}
+
+TEST_F(PanelTest, AListStacksCopiesAsWideAsItself) {
+    SceneObject& object = FindObject("Canvas")->AddChild("List");
+    object.AddComponent<RectTransform>()->SetSizeDelta({300, 0});
+    object.AddComponent<GridLayoutGroup>();
+    ScrollableList& list = *object.AddComponent<ScrollableList>();
+    list.itemPrefab = CreateObject("Item");
+    list.itemPrefab->AddComponent<RectTransform>()->SetSizeDelta({150, 50});
+    list.itemCount = 3;
+    list.CreateItems();
+    Step();
+    EXPECT_EQ(RectTransform::Of(object.Child(2)).RectIn(object), (Rect{-150, -150, 300, 100}));
 }
 
 TEST_F(PanelTest, EveryTextFitsItsPanelInEveryLanguage) {
