@@ -14,6 +14,8 @@ namespace {
 
 using Points = std::array<Vec2, 3>;  // from the root
 
+constexpr float kLongestLink = 3;  // as long as hair grows
+
 struct Strand {
     Vec2 root;
     Points points{};
@@ -76,9 +78,24 @@ Points Chain(float bend, float flick) {
 /// Turns and stretches a chain until it ends at `tip`.
 Points Reach(Points chain, Vec2 tip) {
     const float turn = SignedAngle(chain.back(), tip);
-    const float stretch = std::min(glm::length(tip) / glm::length(chain.back()), 3 * kMaxStoredJointDistance);
+    const float stretch = glm::length(tip) / glm::length(chain.back());
     for (Vec2& point : chain) point = Rotated(point, turn) * stretch;
     return chain;
+}
+
+/// Three equal links that end at `tip` heading as `leader` does, so that a clump's tips lie on each other.
+Points Join(const Points& leader, Vec2 tip) {
+    constexpr int kRefinements = 12;
+    const Vec2 heading = Normalized(leader[2] - leader[1]);
+    const float halfTurn = SignedAngle(leader[0], leader[1] - leader[0]) / 2;
+    float link = 0;
+    for (int i = 0; i < kRefinements; ++i) {
+        link = glm::length(tip - heading * link) / (2 * std::cos(glm::radians(halfTurn)));
+    }
+    const Vec2 second = tip - heading * link;
+    Points points{Rotated(Normalized(second), -halfTurn) * link, second, tip};
+    for (Vec2& point : points) point *= std::min(1.0f, kLongestLink / link);
+    return points;
 }
 
 Vec2 TipOfClump(const Json& region, float t, Vec2 root, const Points& chain) {
@@ -116,7 +133,7 @@ void Shape(const Json& region, const Span& span) {
         for (std::size_t i = first; i < end; ++i) {
             Strand& strand = *span.strands[i];
             const Vec2 from = Lerp(middle, strand.root * span.flip, Number(region, "gather", t, 1));
-            strand.points = Reach(chain, tip - from);
+            strand.points = Join(Reach(chain, tip - middle), tip - from);
             for (Vec2& point : strand.points) point *= span.flip;
             strand.hasShape = true;
         }

@@ -9,7 +9,7 @@ namespace ringlets::bake {
 
 /// The roots of one row of strands, from the screen's left, measured from the face's centre.
 struct RootRow {
-    const char* name;
+    const char* name;  // of its regions in a style
     std::vector<Vec2> roots;
     bool isMoustache = false;
 };

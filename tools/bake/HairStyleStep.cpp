@@ -48,23 +48,35 @@ std::vector<RootRow> RootRows(const Json& scalp, const Json& bones) {
         path.SetSegmentPerCurve(row.segments);
         path.SetControlPoints(guides);
         const std::vector<Vec3>& roots = path.GetDrawingPoints0();
-        rows.push_back({row.name, {roots.begin(), roots.end()}, &row == &kStrandRows[kMoustacheRow]});
+        const bool isFur = &row == &kStrandRows[kBackRow] && !scalp.contains(kStrandRows[kMoustacheRow].name);
+        rows.push_back(
+            {isFur ? "fur" : row.name, {roots.begin(), roots.end()}, &row == &kStrandRows[kMoustacheRow]});
     }
     return rows;
 }
 
 Outputs BakeStyle(const Path& source, const Context& context) {
     const Json style = ReadJson(context, source);
-    const Json scalp = ReadJson(context, kScalps).at(style.value("scalp", "human"));
+    const Json scalps = ReadJson(context, kScalps);
     const Json bones = ReadBones(context, style.value("rig", "characters/base"));
-    Json tree = {{"children", DressHair(style, RootRows(scalp, bones))}};
-    const Path name = source.lexically_relative(kStyleFolder).replace_extension(".bytes");
-    if (!name.filename().native().starts_with("HairStyle_")) {
-        Json children = Json::array({tree});
+    const auto head = [&](const std::string& scalp) -> Json {
+        return {{"children", DressHair(style, RootRows(scalps.at(scalp), bones))}};
+    };
+    Outputs outputs;
+    const auto add = [&](const std::string& suffix, const Json& tree) {
+        const Path name =
+            source.lexically_relative(kStyleFolder).replace_extension().concat(suffix + ".bytes");
+        outputs["text" / name] = ToText(ZipOneEntry(name.filename().native(), ToBytes(tree.dump())).value());
+    };
+    if (source.filename().native().starts_with("HairStyle_")) {
+        add("", head("human"));
+        add(kAnimalPresetSuffix, head("animal"));
+    } else {
+        Json children = Json::array({head(style.value("scalp", "human"))});
         for (const Json& sibling : Member(style, "siblings")) children.push_back(sibling);
-        tree = {{"children", children}};
+        add("", {{"children", children}});
     }
-    return {{"text" / name, ToText(ZipOneEntry(name.filename().native(), ToBytes(tree.dump())).value())}};
+    return outputs;
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 namespace ringlets::bake {
 
 /// Turns each style of `hair/styles/` into a resource in the format of saved characters: a preset
-/// ("HairStyle_…") holds the head of hair, any other a character whose first child is that head.
+/// ("HairStyle_…") holds the head of hair, and is baked a second time for animals; any other holds a
+/// character whose first child is that head.
 class HairStyleStep final : public Step {
 public:
     bool Takes(const Path& source) const override;

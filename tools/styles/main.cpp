@@ -14,8 +14,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: ringlets-styles PICTURE.png CHARACTER[:STYLE]...\n"
     "       for example PERSONAGGIO_LEONE, or PERSONAGGIO_CHIRURGO:HairStyle_Mohawk";
-constexpr Vec2 kCell{20, 22};  // world units
-constexpr Vec2 kCellCenter{0, 3};
+constexpr Vec2 kCell{20, 26};  // world units
+constexpr Vec2 kCellCenter{0, 1.5f};
 constexpr float kPictureWidth = 1600, kMostPixelsPerUnit = 45;
 constexpr int kMostColumns = 4;
 
@@ -35,7 +35,7 @@ void AddModel(Driver& driver, const std::string& model, Vec2 position) {
     const auto head = Instantiate(original, {position, 0}, kNoRotation)->GetComponentInChildren<HairHead>();
     driver.Step(2);
 
-    const std::string style = names.size() > 1 ? names[1] : names.front() + "_base";
+    const std::string style = names.size() > 1 ? head->PresetFor(names[1]) : names.front() + "_base";
     const auto text = JSONSerializer::Instance().ReadJSON(style + ".bytes");
     if (!text) throw Error{Concat("there is no style ", style)};
     const Json tree = Json::parse(*text);

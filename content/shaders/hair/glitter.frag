@@ -1,5 +1,7 @@
 // Hair strewn with little stars that twinkle. They lie on the lock, so they move with it.
 
+#include "tint.glsl"
+
 uniform float _Time;
 
 const float kCellPixels = 42.0;  // of the texture, for one star
@@ -11,7 +13,7 @@ vec3 Random3(vec2 cell) {
 }
 
 void main() {
-    vec4 hair = MainTexel(vUv) * vColor;
+    vec4 hair = TintedLock(vUv);
     vec2 place = vUv * vec2(textureSize(_MainTex, 0)) / kCellPixels;
     vec3 random = Random3(floor(place) + 7.0);
     vec2 fromStar = abs(fract(place) - 0.5 - (random.xy - 0.5) * 0.3);
@@ -21,5 +23,5 @@ void main() {
     float reach = mix(0.3, 0.72, twinkle * twinkle);
     float star = 1.0 - smoothstep(reach - 0.1, reach, sqrt(fromStar.x) + sqrt(fromStar.y));
     vec3 gleam = mix(vec3(1.0, 0.93, 0.6), vec3(1.0), random.x);
-    fragColor = vec4(mix(hair.rgb * 1.06, gleam * hair.a, star), hair.a);
+    fragColor = vec4(mix(hair.rgb, gleam * hair.a, star), hair.a);
 }

@@ -15,6 +15,8 @@ inline constexpr float kMinHairCutLength = 0.45f;
 inline constexpr float kMaxStoredJointDistance = kMaxHairLength / 3;
 inline constexpr int kMaxCurlIndex = 33;
 inline constexpr int kTextureFamilyCount = 3;
+/// Ends the name of the variant of a preset that is made for animals.
+inline constexpr const char* kAnimalPresetSuffix = "_Animal";
 
 /// Strands rooted along one curve of the scalp, strand k at k / `segments` of the way.
 struct StrandRow {

@@ -225,6 +225,11 @@ void HairHeadAnimal::Describe(Fields& fields) {
     fields("RazorHairBelow", RazorHairBelow);
 }
 
+std::string HairHeadAnimal::PresetFor(const std::string& style) const {
+    // A human's rear strands point upwards, and on an animal would cover the face.
+    return std::string{style}.insert(std::min(style.rfind(".json"), style.size()), kAnimalPresetSuffix);
+}
+
 void HairHeadAnimal::PlaceLowerHair() {
     const Stubble stubble = StubbleUnder(RazorHairBelow);
     const Strands fur = GetLowerHair();

@@ -82,6 +82,9 @@ public:
     /// The share of strands that must foam before dirt washes out.
     float CalculateThreshold() const;
 
+    /// The variant of a preset, such as "HairStyle_Mohawk.json", that suits this head.
+    virtual std::string PresetFor(const std::string& style) const { return style; }
+
     std::shared_ptr<Texture> GetTexture(int index, int curl, Texture_Type tipo, bool shortTex) const;
     std::shared_ptr<Texture> GetBase(int index) const;
 
@@ -127,6 +130,7 @@ private:
 class HairHeadAnimal final : public HairHead {
 public:
     void Describe(Fields& fields) override;
+    std::string PresetFor(const std::string& style) const override;
 
 private:
     bool HasMoustache() const override { return false; }

@@ -1,0 +1,5 @@
+#include "tint.glsl"
+
+void main() {
+    fragColor = TintedLock(vUv);
+}
