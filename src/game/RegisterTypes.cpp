@@ -2,21 +2,28 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/character/RegisterTypes.h"
+#include "game/character/save/RegisterTypes.h"
 #include "game/common/EventGame.h"
+#include "game/common/layout/RegisterTypes.h"
 #include "game/common/sound/ChangeMusic.h"
 #include "game/common/sound/MainThemeHandler.h"
 #include "game/common/sound/SoundHandlers.h"
 #include "game/hair/RegisterTypes.h"
+#include "game/scenes/RegisterTypes.h"
+#include "game/tools/RegisterTypes.h"
 
 namespace ringlets {
 
 void RegisterGameTypes(TypeRegistry& types) {
     Enumeration::AddCatalogue(EventGame::Catalogue());
-    // One line a folder.
     types.Add<MainThemeHandler, ChangeMusic>();
     types.Add<SingleSoundHandler, ParamSoundHandler, StartStopSoundHandler, VoicePitch, SoundNameAssigner>();
     RegisterHairTypes(types);
     RegisterCharacterTypes(types);
+    RegisterCharacterSaveTypes(types);
+    RegisterDeviceLayoutTypes(types);
+    RegisterGameSceneTypes(types);
+    RegisterToolTypes(types);
 }
 
 }  // namespace ringlets

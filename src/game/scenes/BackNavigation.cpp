@@ -39,12 +39,14 @@ void BackToPreviousSceneWithoutStack::Register() {
     Listen(EventBase::evBackToPrevious);
 }
 
-void BackToPreviousSceneWithoutStack::OnEvent(const EventBase&, std::string_view, Ref<Component>, const Param&) {
+void BackToPreviousSceneWithoutStack::OnEvent(const EventBase&, std::string_view, Ref<Component>,
+                                              const Param&) {
     if (std::exchange(isLoading, true)) return;
     if (DestroyCharacter) {
         for (const auto& destroyer : FindComponents<ObjectLifeDestroyer>()) destroyer->DestroyObject();
     }
-    if (SceneManager::Instance()->LoadScene(GetSceneNameFromEnum(BackScene), Constants::TransitionSipario, true)) {
+    if (SceneManager::Instance()->LoadScene(GetSceneNameFromEnum(BackScene), Constants::TransitionSipario,
+                                            true)) {
         Post(EventBase::evSureBackToPrevious);
     }
 }

@@ -25,7 +25,8 @@ CharacterData FirstCharacter() {
 
 void BaseSceneController::OnCreate() {
     BasePageController::OnCreate();
-    if (!CharacterDataHandler::Exists()) CreateObject(Constants::CHARACTER_MANAGER_NAME)->AddComponent<CharacterDataHandler>();
+    if (!CharacterDataHandler::Exists())
+        CreateObject(Constants::CHARACTER_MANAGER_NAME)->AddComponent<CharacterDataHandler>();
     if (!FindObject(kThemeManager)) Instantiate(LoadTemplate(kThemeManager))->SetName(kThemeManager);
     if (!FindObject(kTransitionCamera)) CreateCameraForTransition();
 }
@@ -48,7 +49,8 @@ Ref<Camera> BaseSceneController::GetCameraForTransition() {
 }
 
 std::string_view BaseSceneController::HomeSceneName() {
-    return RemoteValue<bool>(OrluxConstants::IsPlusUIActiveKey) ? Constants::PLAY_SCENE_NAME : Constants::COVER_SCENE_NAME;
+    return RemoteValue<bool>(OrluxConstants::IsPlusUIActiveKey) ? Constants::PLAY_SCENE_NAME
+                                                                : Constants::COVER_SCENE_NAME;
 }
 
 void BaseSceneController::LoadCharacter() {
@@ -71,7 +73,8 @@ bool BaseSceneController::SaveCharacter(std::string_view fileTmpName) {
     serializer->NameFileToSave = cData.Filename;
 
     const Path file = Path{Serializer::File().SaveFolder()} / Concat(fileTmpName, kCompressedExtension);
-    return Files::MakeFolder(file.parent_path()) && TheFiles().Remove(file) && serializer->SerializeCharacter(fileTmpName);
+    return Files::MakeFolder(file.parent_path()) && TheFiles().Remove(file) &&
+           serializer->SerializeCharacter(fileTmpName);
 }
 
 void BaseSceneController::ShowKidsControl() {

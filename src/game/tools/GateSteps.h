@@ -10,7 +10,9 @@ namespace ringlets {
 class CheckForTouches final : public Decision {
 public:
     void Describe(Fields& fields) override { fields("NumberToCheck", NumberToCheck); }
-    bool Decide(StateController&) override { return InputManager::Instance()->GetNumberOfTouches() == NumberToCheck; }
+    bool Decide(StateController&) override {
+        return InputManager::Instance()->GetNumberOfTouches() == NumberToCheck;
+    }
 
 private:
     int NumberToCheck = 0;
@@ -29,13 +31,17 @@ private:
 /// Announces that a special effect has the stage.
 class ActionStartSpecial final : public Action {
 public:
-    void Act(StateController& controller) override { dynamic_cast<UserStateController&>(controller).StartSpecialState(); }
+    void Act(StateController& controller) override {
+        dynamic_cast<UserStateController&>(controller).StartSpecialState();
+    }
 };
 
 /// Announces that the special effect is over.
 class ActionEndSpecial final : public Action {
 public:
-    void Act(StateController& controller) override { dynamic_cast<UserStateController&>(controller).EndSpecialState(); }
+    void Act(StateController& controller) override {
+        dynamic_cast<UserStateController&>(controller).EndSpecialState();
+    }
 };
 
 /// Marks the entry into the gate's resting state, where there is nothing to do.

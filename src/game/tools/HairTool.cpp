@@ -67,7 +67,8 @@ std::optional<Vec2> HairTool::StrokePoint() const {
 
 bool HairTool::RemoveFaceElements() {
     bool hasRemoved = false;
-    for (const auto& element : FaceElems) hasRemoved |= element->CheckAndRemove(Distance, currentPosition.x, currentPosition.y);
+    for (const auto& element : FaceElems)
+        hasRemoved |= element->CheckAndRemove(Distance, currentPosition.x, currentPosition.y);
     return hasRemoved;
 }
 

@@ -24,7 +24,8 @@ public:
     void OnDestroy() override { StopFilter(); }
     void Register() override;
     void Unregister() override;
-    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) override;
+    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                 const Param& param) override;
 
     bool BeganActions(const MyTouch& t) override;
     void TouchMoved(const MyTouch& t) override;

@@ -30,7 +30,8 @@ protected:
 
     /// The aim of a moustache tool. An animal has no moustache, so there it works on the fur.
     Aim MoustacheOrFur(float furReach) const {
-        return DoBeard ? Aim{HairListType::ALL_WITHOUT_MUSTACHE, furReach} : Aim{HairListType::MUSTACHE, Distance};
+        return DoBeard ? Aim{HairListType::ALL_WITHOUT_MUSTACHE, furReach}
+                       : Aim{HairListType::MUSTACHE, Distance};
     }
 };
 

@@ -62,12 +62,14 @@ void ToolHandler::Unregister() {
     currentPrefab = nullptr;
 }
 
-void ToolHandler::OnEvent(const EventBase& event, std::string_view, Ref<Component> sender, const Param& param) {
+void ToolHandler::OnEvent(const EventBase& event, std::string_view, Ref<Component> sender,
+                          const Param& param) {
     if (param.Get<bool>() && sender) {
-        AnalyticsManager::LogEvent(Constants::ANALYTICS_EVENT_GAME, Constants::ANALYTICS_EVENT_TOOL, sender->Owner().Name(),
-                                   AnalyticsManager::VERBOSE);
+        AnalyticsManager::LogEvent(Constants::ANALYTICS_EVENT_GAME, Constants::ANALYTICS_EVENT_TOOL,
+                                   sender->Owner().Name(), AnalyticsManager::VERBOSE);
     }
-    if (const auto found = std::ranges::find(kSwitches, event, &ToolSwitch::event); found != kSwitches.end()) {
+    if (const auto found = std::ranges::find(kSwitches, event, &ToolSwitch::event);
+        found != kSwitches.end()) {
         CheckAndSwitchTool(sender, templates[found - kSwitches.begin()]);
         PermanentTool = found->isTextureTool;
     } else {

@@ -14,7 +14,8 @@ public:
     void Describe(Fields& fields) override;
     void Register() override;
     void Unregister() override;
-    void OnEvent(const EventBase& event, std::string_view, Ref<Component> sender, const Param& param) override;
+    void OnEvent(const EventBase& event, std::string_view, Ref<Component> sender,
+                 const Param& param) override;
 
     /// Keeps the tool when `Sender` is its button already.
     void CheckAndSwitchTool(const Ref<Component>& Sender, const Ref<SceneObject>& newTool);

@@ -30,7 +30,8 @@ bool InterruptsTheTool(Kind kind) {
 }  // namespace
 
 void UserStateController::Register() {
-    Listen(EventGame::evTouchToolEnded, EventGame::evChangeSlot, EventGame::evEndUnicornStop, EventBase::evEndAnimation);
+    Listen(EventGame::evTouchToolEnded, EventGame::evChangeSlot, EventGame::evEndUnicornStop,
+           EventBase::evEndAnimation);
 }
 
 bool UserStateController::EvaluateTouch(const Ref<TouchParent>& obj) {

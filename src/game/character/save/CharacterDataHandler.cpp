@@ -9,7 +9,8 @@ std::string DataFileName(std::string_view recordedName) {
 }
 
 void CharacterDataHandler::GenerateFilename(std::string_view uniqueName) {
-    if (currentCharacter) currentCharacter->Filename = Concat(Constants::PATH_TO_USER_FILES, "/Pg__", uniqueName, ".json");
+    if (currentCharacter)
+        currentCharacter->Filename = Concat(Constants::PATH_TO_USER_FILES, "/Pg__", uniqueName, ".json");
 }
 
 }  // namespace ringlets

@@ -17,12 +17,16 @@ constexpr int kNameDigits = 15;
 bool IsPlainSaveName(const std::string& name) {
     const auto pieces = Split(name, '/');
     return pieces.size() == 2 && pieces[0] == Constants::PATH_TO_USER_FILES && !pieces[1].empty() &&
-           !pieces[1].starts_with('.') && name.find_first_of(std::string_view{"\\\0", 2}) == std::string::npos;
+           !pieces[1].starts_with('.') &&
+           name.find_first_of(std::string_view{"\\\0", 2}) == std::string::npos;
 }
 
 bool IsSound(const CharacterFileStructure& entry) {
-    const auto isPlayed = [&](const Constants::CastMember& member) { return entry.cData.PrefabName == member.prefab; };
-    return std::ranges::any_of(Constants::kCast, isPlayed) && IsPlainSaveName(entry.cData.Filename) && IsPlainSaveName(entry.ImageName);
+    const auto isPlayed = [&](const Constants::CastMember& member) {
+        return entry.cData.PrefabName == member.prefab;
+    };
+    return std::ranges::any_of(Constants::kCast, isPlayed) && IsPlainSaveName(entry.cData.Filename) &&
+           IsPlainSaveName(entry.ImageName);
 }
 
 void DeleteFiles(const CharacterFileStructure& entry) {
@@ -50,7 +54,8 @@ void CharacterFileLoader::LoadBigFile() {
 void CharacterFileLoader::SetUniqueName() {
     std::array<char, 32> digits{};
     const double seconds = TheClock().UnixTime() - kNameEpoch;
-    char* end = std::to_chars(digits.begin(), digits.end(), seconds, std::chars_format::general, kNameDigits).ptr;
+    char* end =
+        std::to_chars(digits.begin(), digits.end(), seconds, std::chars_format::general, kNameDigits).ptr;
     CharacterDataHandler::Instance()->GenerateFilename({digits.data(), end});
 }
 
@@ -64,8 +69,9 @@ bool CharacterFileLoader::SaveBigFile() {
 void CharacterFileLoader::GetJSONData(const Json& node) {
     AllFileData.clear();
     for (const Json& element : Member(node, kEntriesKey)) {
-        CharacterFileStructure entry{{AsString(Member(element, "PrefabName")), AsString(Member(element, "FileName"))},
-                                     AsString(Member(element, "ImageName"))};
+        CharacterFileStructure entry{
+            {AsString(Member(element, "PrefabName")), AsString(Member(element, "FileName"))},
+            AsString(Member(element, "ImageName"))};
         if (IsSound(entry)) AllFileData.push_back(std::move(entry));
     }
 }

@@ -22,7 +22,8 @@ void CharacterSerializer::Register() {
     Listen(EventBase::evSerialize, EventBase::evDeserialize);
 }
 
-void CharacterSerializer::OnEvent(const EventBase& event, std::string_view tag, Ref<Component>, const Param& param) {
+void CharacterSerializer::OnEvent(const EventBase& event, std::string_view tag, Ref<Component>,
+                                  const Param& param) {
     if (event == EventBase::evSerialize) {
         SerializeCharacter(tag);
         return;
@@ -33,12 +34,15 @@ void CharacterSerializer::OnEvent(const EventBase& event, std::string_view tag, 
 }
 
 bool CharacterSerializer::SerializeCharacter(std::string_view file) {
-    return SaveToFile && JSONSerializer::Instance().WriteJSON(Ref<SceneObject>{Owner()}, DataFileName(file.empty() ? NameFileToSave : file), true);
+    return SaveToFile &&
+           JSONSerializer::Instance().WriteJSON(Ref<SceneObject>{Owner()},
+                                                DataFileName(file.empty() ? NameFileToSave : file), true);
 }
 
 void CharacterSerializer::DeserializeCharacter(std::string_view file, const Ref<SceneObject>& jw) {
     try {
-        JSONSerializer::Instance().LoadJSON(jw ? jw : Owner(), DataFileName(file.empty() ? FileToLoad() : file));
+        JSONSerializer::Instance().LoadJSON(jw ? jw : Owner(),
+                                            DataFileName(file.empty() ? FileToLoad() : file));
     } catch (const std::exception& failure) {
         LogError("Serializer: Impossibile leggere il file indicato! ", failure.what());
     }

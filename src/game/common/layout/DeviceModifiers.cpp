@@ -31,7 +31,8 @@ void ModifierBasedOnDevice::OnEvent(const EventBase& event, std::string_view, Re
 }
 
 void ShowerPositionHandler::ModifyObjects() {
-    if (GetDeviceType() == EnumDevice::iPhone_X) Owner().SetPosition2D(Owner().Position2D() + Vec2{0, kShowerLift});
+    if (GetDeviceType() == EnumDevice::iPhone_X)
+        Owner().SetPosition2D(Owner().Position2D() + Vec2{0, kShowerLift});
 }
 
 void ScreenAnchor::Describe(Fields& fields) {

@@ -27,7 +27,9 @@ protected:
     virtual void CheckAndSetScale();
     /// With `atHalf` the size is reached after half the time.
     Routine ScaleUp(float duration, bool atHalf) { return Scale(StartScale, FinalScaleUp, duration, atHalf); }
-    Routine ScaleDown(float duration, bool atHalf) { return Scale(FinalScaleUp, StartScale, duration, atHalf); }
+    Routine ScaleDown(float duration, bool atHalf) {
+        return Scale(FinalScaleUp, StartScale, duration, atHalf);
+    }
     /// Starts one of those two in place of the one that runs.
     void Rescale(Routine scaling);
 

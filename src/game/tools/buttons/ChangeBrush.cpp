@@ -11,7 +11,8 @@ void ChangeBrush::Describe(Fields& fields) {
 }
 
 bool ChangeBrush::BeganActions(const MyTouch& t) {
-    if (isTouchInsideWithRay(t) && Gate() && Gate()->CurrentState()->Name() != "Carte" && Evaluate()) ChangeCurrentBrush();
+    if (isTouchInsideWithRay(t) && Gate() && Gate()->CurrentState()->Name() != "Carte" && Evaluate())
+        ChangeCurrentBrush();
     return false;
 }
 

@@ -26,7 +26,8 @@ void SkeletonButtonTool::OnCreate() {
 void SkeletonButtonTool::CheckAndSet() {
     if (!skeletonAnimation) {
         skeletonAnimation = GetComponent<SkeletonAnimation>();
-        skeletonAnimation->State().EventFired.Connect(this, [this](const TrackEntry&, const std::string& name) { OnAnimationEvent(name); });
+        skeletonAnimation->State().EventFired.Connect(
+            this, [this](const TrackEntry&, const std::string& name) { OnAnimationEvent(name); });
     }
     CheckAndSetScale();
 }

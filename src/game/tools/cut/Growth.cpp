@@ -15,9 +15,11 @@ void HairToolGrowth::Register() {
     Listen(EventGame::evHairGrowth, EventGame::evHairGrowthFromBase);
 }
 
-void HairToolGrowth::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) {
+void HairToolGrowth::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                             const Param& param) {
     StrandTool::OnEvent(event, tag, sender, param);
-    if (event == EventGame::evHairGrowth && !std::exchange(LoopSoundOn, true)) singleSoundHandler->PlaySound();
+    if (event == EventGame::evHairGrowth && !std::exchange(LoopSoundOn, true))
+        singleSoundHandler->PlaySound();
     if (event == EventGame::evHairGrowthFromBase) HairSoundFilter(1.5f, 2, singleSoundHandler->GetInstance());
 }
 

@@ -22,7 +22,8 @@ void HairToolScissors::Register() {
     Listen(EventGame::evHairCut);
 }
 
-void HairToolScissors::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) {
+void HairToolScissors::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                               const Param& param) {
     StrandTool::OnEvent(event, tag, sender, param);
     if (event == EventGame::evHairCut) HairSoundFilter(0.05f, 0.3f, soundHandler->GetInstance());
 }

@@ -12,7 +12,8 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void Register() override;
-    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) override;
+    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                 const Param& param) override;
 
     bool BeganActions(const MyTouch& t) override;
     void MoveActions(const MyTouch& t) override;

@@ -17,7 +17,8 @@ void HairToolBlade::Register() {
     Listen(EventGame::evHairBlade);
 }
 
-void HairToolBlade::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) {
+void HairToolBlade::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                            const Param& param) {
     StrandTool::OnEvent(event, tag, sender, param);
     if (event == EventGame::evHairBlade) HairSoundFilter(0.15f, 0.25f, soundHandler->GetInstance());
 }
@@ -44,7 +45,8 @@ void HairToolRazor::Register() {
     Listen(EventGame::evHairRazor);
 }
 
-void HairToolRazor::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) {
+void HairToolRazor::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                            const Param& param) {
     StrandTool::OnEvent(event, tag, sender, param);
     if (event == EventGame::evHairRazor) HairSoundFilter(0.05f, 0.15f, singleSoundHandler->GetInstance());
 }

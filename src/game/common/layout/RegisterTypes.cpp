@@ -1,0 +1,14 @@
+#include "game/common/layout/RegisterTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "game/common/layout/DeviceModifiers.h"
+#include "game/common/layout/SceneAtlasHandler.h"
+
+namespace ringlets {
+
+void RegisterDeviceLayoutTypes(TypeRegistry& types) {
+    types.Add<SceneResizer, ShowerPositionHandler, ScreenAnchor, MirinoScaler>();
+    types.Add<SceneAtlasHandler, SpriteRecover, ModPanelTouch, ModButtonBaseTouch>();
+}
+
+}  // namespace ringlets

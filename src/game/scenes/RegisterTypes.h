@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ringlets {
+
+class TypeRegistry;
+
+void RegisterGameSceneTypes(TypeRegistry& types);
+
+}  // namespace ringlets

@@ -1,0 +1,26 @@
+#include "game/tools/RegisterTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "game/tools/GateSteps.h"
+#include "game/tools/HeldTool.h"
+#include "game/tools/ToolHandler.h"
+#include "game/tools/buttons/ChangeBrush.h"
+#include "game/tools/buttons/TextureTool.h"
+#include "game/tools/cut/Combs.h"
+#include "game/tools/cut/Growth.h"
+#include "game/tools/cut/Scissors.h"
+#include "game/tools/cut/Shavers.h"
+
+namespace ringlets {
+
+void RegisterToolTypes(TypeRegistry& types) {
+    types.Add<UserStateController, CheckForTouches, CheckInputTouches>();
+    types.Add<ActionStartSpecial, ActionEndSpecial, ActionStartNoTouches>();
+    types.Add<ToolHandler, HairTool, HeldTool>();
+    types.Add<ButtonTool, SkeletonButtonTool, ButtonShampoo, TextureTool, TextureSelection, ChangeBrush>();
+    types.Add<HairToolComb, HairToolScissors, HairToolGrowth, HairToolBlade, HairToolRazor>();
+    types.Add<MustacheToolComb, MustacheToolScissors, MustacheToolGrowth, MustacheToolBlade,
+              MustacheToolRazor>();
+}
+
+}  // namespace ringlets
