@@ -5,6 +5,9 @@
 #include "services/analytics/AmplitudeSDK.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/FirebaseSDK.h"
+#include "services/rating/PanelFeedback.h"
+#include "services/rating/PanelLocalRate.h"
+#include "services/rating/PanelRate.h"
 #include "services/remote_config/RemoteConfigParameters.h"
 #include "services/remote_config/RemoteParameterKinds.h"
 
@@ -12,6 +15,7 @@ namespace ringlets {
 
 void RegisterServicesTypes(TypeRegistry& types) {
     types.Add<AmplitudeAPI, AmplitudeSDK, FirebaseSDK, AnalyticsDisabler>();
+    types.Add<PanelRate, PanelRateElement, PanelLocalRate, PanelFeedback, PanelStoreRate>();
     types.Add<RemoteConfigParameters, RemoteFloat, RemoteInt, RemoteBool, RemoteString, RemoteJson,
               RemoteFloatArray, RemoteIntArray, RemoteBoolArray, RemoteStringArray>();
 }

@@ -13,6 +13,16 @@ namespace ringlets {
 /// Up to four numbers that change over time, eased from key to key and held before and after the keys.
 class Curve {
 public:
+    struct Key {
+        float time = 0;
+        Vec4 value{0};
+        Ease ease = Ease::Linear;
+        bool isStep = false;
+    };
+
+    Curve() = default;
+    /// A curve of one number.
+    explicit Curve(std::vector<Key> keysByTime) : keys{std::move(keysByTime)}, width{1} {}
     /// Reads keys of the form [time, values..., ease]. The values are one to four numbers or a colour;
     /// the ease leads to the next key, may be left out, and is "Step" for a jump.
     static Curve Read(const Json& keys, Ease defaultEase = Ease::InOutSine);
@@ -21,19 +31,13 @@ public:
     /// The first of the numbers.
     float Evaluate(float time) const { return Sample(time).x; }
 
+    const std::vector<Key>& Keys() const { return keys; }
     bool IsEmpty() const { return keys.empty(); }
     float EndTime() const { return keys.empty() ? 0 : keys.back().time; }
     /// How many numbers each key gives.
     int Width() const { return width; }
 
 private:
-    struct Key {
-        float time = 0;
-        Vec4 value{0};
-        Ease ease = Ease::Linear;
-        bool isStep = false;
-    };
-
     void ReadKey(const Json& json, Ease defaultEase);
 
     std::vector<Key> keys;

@@ -3,6 +3,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
+#include "framework/panels/UIManager.h"
 #include "framework/utility/Network.h"
 #include "services/bridge/Bridge.h"
 #include "services/remote_config/RemoteConfigurationManger.h"
@@ -71,6 +72,10 @@ Task<> UserRatingHandler::TryToShowPanel() {
 }
 
 void UserRatingHandler::ShowPanelRate() {
+    // The panel hides itself when it is closed.
+    UIManager::Instance()->CreatePanel(PanelType::Type::PanelRate)->OnCloseClicked.Connect(this, [this](PossibleResponses response, const Ref<PanelBase>&) {
+        if (response == PossibleResponses::CLOSE) OnPanelClosed();
+    });
     isPanelOpen = true;
 }
 

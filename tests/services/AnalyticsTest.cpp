@@ -1,0 +1,180 @@
+#include <future>
+
+#include "engine/platform/Android.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/platform/Http.h"
+#include "framework/utility/PasswordAES.h"
+#include "services/OnlineTest.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace ringlets {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// Worked out with the openssl command, as docs/settings.md shows.
+constexpr char kSalt[] = "0102030405060708";
+constexpr char kPassword[] = "open sesame";
+constexpr char kKey[] = "key-for-tests";
+constexpr char kEncryptedKey[] = "IPDaH58H/AX7UGko34eAdQ==";
+
+class AnalyticsTest : public OnlineTest {
+protected:
+    AnalyticsTest() {
+        TheSettings().Set("cipherSalt", kSalt);
+        Configure("analyticsApi", kPassword);
+        server.Serve("/2/httpapi", "{}");
+    }
+
+    void Configure(const std::string& provider, const std::string& password) {
+        TheSettings().Set(provider + "Url", server.Url());
+        TheSettings().Set(provider + "EncryptedKey", kEncryptedKey);
+        TheSettings().Set(provider + "Password", password);
+    }
+
+    static void Log(std::string_view name, AnalyticsManager::enVerbose level = AnalyticsManager::LOG) {
+        AnalyticsManager::LogEvent(name, "act", "", level);
+    }
+
+    /// The records that reach the server within the next sending interval.
+    std::vector<Json> Deliver() {
+        Wait(61);
+        WaitUntil(std::not_fn(IsHttpBusy));
+        std::vector<Json> records;
+        for (const auto batches = server.Requests("/2/httpapi"); seen < batches.size(); ++seen) {
+            const Json batch = ParseJson(batches[seen].body).value();
+            records.insert(records.end(), batch["events"].begin(), batch["events"].end());
+        }
+        return records;
+    }
+
+    std::vector<std::string> DeliveredNames() {
+        std::vector<std::string> names;
+        for (const Json& record : Deliver()) names.push_back(record["event_type"]);
+        return names;
+    }
+
+    std::size_t seen = 0;
+};
+
+TEST_F(AnalyticsTest, TheCipherAgreesWithOpenSslAndRefusesWhatIsWrong) {
+    EXPECT_EQ(PasswordAES::EncryptToString(kKey, kPassword), kEncryptedKey);
+    EXPECT_EQ(PasswordAES::DecryptString(kEncryptedKey, kPassword), kKey);
+    EXPECT_THROW(PasswordAES::DecryptString(kEncryptedKey, "wrong"), Error);
+    for (const char* damaged : {"not base64!", "AAAA", "", "=="}) EXPECT_THROW(PasswordAES::DecryptString(damaged, kPassword), Error);
+}
+
+TEST_F(AnalyticsTest, ABatchHasExactlyItsMembersInOrder) {
+    Boot();
+    AnalyticsManager::SetCurrentScreen("Main \"1\"\n", "SCREEN");
+    Deliver();
+    EXPECT_EQ(server.Requests("/2/httpapi").at(0).body,
+              Concat(R"({"api_key":"key-for-tests","events":[{"event_type":"SCREEN","device_id":")",
+                     ThePreferences().GetString("AmplitudeSessionIDKey"), R"(","platform":"Android","app_version":")",
+                     TheAppInfo().version, R"(","language":"English","event_properties":{"action":"Main \"1\"\n",)",
+                     R"("label":"","bundle":")", TheAppInfo().identifier, R"("}}]})"));
+}
+
+TEST_F(AnalyticsTest, OnlyImportantEventsWaitAndVerbosityFilters) {
+    Log("early");
+    Log("early but important", AnalyticsManager::IMPORTANT);
+    Boot();
+    Log("chatter", AnalyticsManager::VERBOSE);
+    Log("ordinary");
+    EXPECT_THAT(DeliveredNames(), ElementsAre("early but important", "ordinary"));
+}
+
+TEST_F(AnalyticsTest, AnExceptionIsReportedOncePerPlaceAndStoredAtOnce) {
+    AllowError("boom");
+    Boot();
+    for (int i = 0; i < 2; ++i) Guarded(typeid(int), "test", [] { throw Error{"boom"}; });
+    EXPECT_THAT(Preferences{}.GetString("AmplitudeEventsQueue"), HasSubstr("boom"));
+    EXPECT_THAT(DeliveredNames(), ElementsAre("ERR"));
+}
+
+TEST_F(AnalyticsTest, SamplingStandsUntilItsPercentageChanges) {
+    ServeSettings(R"({"analytics_perc_event": 0})");
+    Boot();
+    Log("sampled out");
+    EXPECT_THAT(DeliveredNames(), IsEmpty());
+
+    ThePreferences().SetInt("IsAnalyticsEventOn", 1);
+    Reboot();
+    Log("drawn before");
+    EXPECT_THAT(DeliveredNames(), ElementsAre("drawn before"));
+}
+
+TEST_F(AnalyticsTest, TheQueueIsBoundedWaitsWhileOfflineAndSurvivesAQuit) {
+    SetOnline(false);
+    Boot();
+    for (int i = 0; i < 1001; ++i) Log("queued");
+    EXPECT_THAT(Deliver(), IsEmpty());
+
+    SetOnline(true);
+    Reboot();
+    const auto records = Deliver();
+    ASSERT_EQ(records.size(), 1000u);
+    EXPECT_EQ(records[0]["event_properties"]["action"], "act");
+    Reboot();
+    EXPECT_THAT(Deliver(), IsEmpty());
+}
+
+TEST_F(AnalyticsTest, AStalledServerHoldsUpNeitherFramesNorTheQuit) {
+    std::promise<void> release;
+    server.Serve("/2/httpapi", [released = release.get_future().share()](const auto&) {
+        released.wait();
+        return LoopbackServer::Reply{};
+    });
+    Boot();
+    Log("stuck");
+    Wait(60.5);
+    EXPECT_TRUE(IsHttpBusy());
+    driver.Quit();
+    release.set_value();
+}
+
+TEST_F(AnalyticsTest, AWrongPasswordLeavesTheOtherProvidersWorking) {
+    const Path journal = Path{TheFiles().DataFolder()} / "journal";
+    Configure("analyticsApi", "wrong");
+    Configure("analyticsLibrary", kPassword);
+    TheSettings().Set("analyticsJournalFile", journal);
+    Boot();
+    Log("two words");
+    EXPECT_THAT(DeliveredNames(), ElementsAre("session_start", "two words"));
+    EXPECT_THAT(Files::ReadText(journal).value(), HasSubstr(R"({"name":"two_words","parameters":{"action":"act")"));
+}
+
+TEST_F(AnalyticsTest, AttributionIsRetriedUntilItHasBeenReportedOnce) {
+    TheAndroid().device.attributionJson = R"({"campaignId": 42, "source": "poster", "clicktime": 9007199254740993})";
+    TheSettings().Set("analyticsApiUrl", "");
+    Boot();
+    Play("wait 10\nexpect pref CAMPAIGN_ID 42\nexpect no pref CAMPAIGN_MSG");
+
+    Configure("analyticsApi", kPassword);
+    Reboot();
+    Log("later");
+    const auto records = Deliver();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_THAT(JsonText(records[0]), HasSubstr(R"({"action":"ADS_DATA","source":"poster","clickTime":"9007199254740993",)"));
+    EXPECT_EQ(records[1]["event_properties"]["campaignId"], "42");
+    Reboot();
+    EXPECT_THAT(Deliver(), IsEmpty());
+}
+
+TEST_F(AnalyticsTest, OnlyAnIntegerCampaignIdAttributes) {
+    const std::pair<const char*, const char*> answers[] = {
+        {R"({"campaignid": "summer"})", "-1"}, {R"({"campaignId":17, broken)", "17"}, {R"("campaignId":99999999999,)", "junk"}};
+    for (const auto& [answer, stored] : answers) {
+        ThePreferences().DeleteAll();
+        ThePreferences().SetString("CAMPAIGN_ID", "junk");
+        TheAndroid().device.attributionJson = answer;
+        Boot();
+        EXPECT_EQ(ThePreferences().GetString("CAMPAIGN_ID"), stored) << answer;
+        Restart();
+    }
+}
+
+}  // namespace
+}  // namespace ringlets
