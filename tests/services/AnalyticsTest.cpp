@@ -63,7 +63,8 @@ TEST_F(AnalyticsTest, TheCipherAgreesWithOpenSslAndRefusesWhatIsWrong) {
     EXPECT_EQ(PasswordAES::EncryptToString(kKey, kPassword), kEncryptedKey);
     EXPECT_EQ(PasswordAES::DecryptString(kEncryptedKey, kPassword), kKey);
     EXPECT_THROW(PasswordAES::DecryptString(kEncryptedKey, "wrong"), Error);
-    for (const char* damaged : {"not base64!", "AAAA", "", "=="}) EXPECT_THROW(PasswordAES::DecryptString(damaged, kPassword), Error);
+    for (const char* damaged : {"not base64!", "AAAA", "", "=="})
+        EXPECT_THROW(PasswordAES::DecryptString(damaged, kPassword), Error);
 }
 
 TEST_F(AnalyticsTest, ABatchHasExactlyItsMembersInOrder) {
@@ -72,8 +73,9 @@ TEST_F(AnalyticsTest, ABatchHasExactlyItsMembersInOrder) {
     Deliver();
     EXPECT_EQ(server.Requests("/2/httpapi").at(0).body,
               Concat(R"({"api_key":"key-for-tests","events":[{"event_type":"SCREEN","device_id":")",
-                     ThePreferences().GetString("AmplitudeSessionIDKey"), R"(","platform":"Android","app_version":")",
-                     TheAppInfo().version, R"(","language":"English","event_properties":{"action":"Main \"1\"\n",)",
+                     ThePreferences().GetString("AmplitudeSessionIDKey"),
+                     R"(","platform":"Android","app_version":")", TheAppInfo().version,
+                     R"(","language":"English","event_properties":{"action":"Main \"1\"\n",)",
                      R"("label":"","bundle":")", TheAppInfo().identifier, R"("}}]})"));
 }
 
@@ -143,11 +145,13 @@ TEST_F(AnalyticsTest, AWrongPasswordLeavesTheOtherProvidersWorking) {
     Boot();
     Log("two words");
     EXPECT_THAT(DeliveredNames(), ElementsAre("session_start", "two words"));
-    EXPECT_THAT(Files::ReadText(journal).value(), HasSubstr(R"({"name":"two_words","parameters":{"action":"act")"));
+    EXPECT_THAT(Files::ReadText(journal).value(),
+                HasSubstr(R"({"name":"two_words","parameters":{"action":"act")"));
 }
 
 TEST_F(AnalyticsTest, AttributionIsRetriedUntilItHasBeenReportedOnce) {
-    TheAndroid().device.attributionJson = R"({"campaignId": 42, "source": "poster", "clicktime": 9007199254740993})";
+    TheAndroid().device.attributionJson =
+        R"({"campaignId": 42, "source": "poster", "clicktime": 9007199254740993})";
     TheSettings().Set("analyticsApiUrl", "");
     Boot();
     Play("wait 10\nexpect pref CAMPAIGN_ID 42\nexpect no pref CAMPAIGN_MSG");
@@ -157,15 +161,17 @@ TEST_F(AnalyticsTest, AttributionIsRetriedUntilItHasBeenReportedOnce) {
     Log("later");
     const auto records = Deliver();
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_THAT(JsonText(records[0]), HasSubstr(R"({"action":"ADS_DATA","source":"poster","clickTime":"9007199254740993",)"));
+    EXPECT_THAT(JsonText(records[0]),
+                HasSubstr(R"({"action":"ADS_DATA","source":"poster","clickTime":"9007199254740993",)"));
     EXPECT_EQ(records[1]["event_properties"]["campaignId"], "42");
     Reboot();
     EXPECT_THAT(Deliver(), IsEmpty());
 }
 
 TEST_F(AnalyticsTest, OnlyAnIntegerCampaignIdAttributes) {
-    const std::pair<const char*, const char*> answers[] = {
-        {R"({"campaignid": "summer"})", "-1"}, {R"({"campaignId":17, broken)", "17"}, {R"("campaignId":99999999999,)", "junk"}};
+    const std::pair<const char*, const char*> answers[] = {{R"({"campaignid": "summer"})", "-1"},
+                                                           {R"({"campaignId":17, broken)", "17"},
+                                                           {R"("campaignId":99999999999,)", "junk"}};
     for (const auto& [answer, stored] : answers) {
         ThePreferences().DeleteAll();
         ThePreferences().SetString("CAMPAIGN_ID", "junk");

@@ -12,13 +12,18 @@ namespace ringlets {
 class OnlineTest : public GameTest {
 protected:
     OnlineTest() {
-        for (const char* key : {"connectivityProbeUrl", "signInUrl", "remoteConfigUrl"}) TheSettings().Set(key, server.Url());
+        for (const char* key : {"connectivityProbeUrl", "signInUrl", "remoteConfigUrl"})
+            TheSettings().Set(key, server.Url());
         server.Serve("/sign-in/anonymous", R"({"playerId": "player-1", "accessToken": "token-1"})");
         ServeSettings("{}");
     }
 
-    void ServeSettings(const std::string& settings) { server.Serve("/settings", R"({"configs": {"settings": )" + settings + "}}"); }
-    void SetOnline(bool isOnline) { TheSettings().Set("connectivityProbeUrl", isOnline ? server.Url() : LoopbackServer::kDeadUrl); }
+    void ServeSettings(const std::string& settings) {
+        server.Serve("/settings", R"({"configs": {"settings": )" + settings + "}}");
+    }
+    void SetOnline(bool isOnline) {
+        TheSettings().Set("connectivityProbeUrl", isOnline ? server.Url() : LoopbackServer::kDeadUrl);
+    }
 
     /// Answers whether remote settings have arrived.
     bool Boot() {

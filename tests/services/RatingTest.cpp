@@ -1,5 +1,4 @@
 #include "engine/platform/AppInfo.h"
-#include "engine/platform/Http.h"
 #include "framework/panels/UIManager.h"
 #include "services/OnlineTest.h"
 #include "services/rating/PanelRate.h"
@@ -61,12 +60,8 @@ TEST_F(RatingTest, ItIsOfferedOnlineFromTheFourthPlayAndAgainWhenTheIntervalHasP
 TEST_F(RatingTest, AHighVoteOpensTheReviewPage) {
     Boot();
     ASSERT_TRUE(IsOffered());
-    Play(R"(shot rating-vote.png
-            tap "Star 4"
-            wait 0.4
-            shot rating-voted.png
+    Play(R"(tap "Star 4"
             until text Thank you!
-            shot rating-thanks.png
             until no object PanelRate(Clone)
             wait 5)");
     EXPECT_THAT(driver.OpenedLinks(), testing::Contains("market://details?id=" + TheAppInfo().identifier));
@@ -81,7 +76,6 @@ TEST_F(RatingTest, FeedbackThatCannotBeSentGoesOutAfterALaterStart) {
             until text What could we do better?
             tap Send  # with nothing typed
             wait 2
-            shot rating-feedback.png
             expect no text Thank you!)");
     SendFeedback();
     EXPECT_THAT(driver.OpenedLinks(), testing::IsEmpty());
@@ -91,8 +85,8 @@ TEST_F(RatingTest, FeedbackThatCannotBeSentGoesOutAfterALaterStart) {
     TheClock().SetUnixTime(TheClock().UnixTime() + 4 * kDay);
     EXPECT_FALSE(IsOffered());
     EXPECT_EQ(server.Requests(kFeedbackPath).at(0).body,
-              Concat(R"({"app_name":")", TheAppInfo().identifier, R"(","app_version":")", TheAppInfo().version,
-                     R"(","feedback":"More lions!","vote":2})"));
+              Concat(R"({"app_name":")", TheAppInfo().identifier, R"(","app_version":")",
+                     TheAppInfo().version, R"(","feedback":"More lions!","vote":2})"));
     EXPECT_EQ(ThePreferences().GetString("PENDING_FEEDBACK"), "");
     EXPECT_NEAR(DaysUntilAskingAgain(), 30, 0.1);
 }

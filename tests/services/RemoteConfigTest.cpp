@@ -49,7 +49,10 @@ TEST_F(RemoteConfigTest, ComingBackFetchesAgainAndOnlyRealSettingsReplaceTheCach
         WaitUntil([&] { return server.Requests("/settings").size() > fetches && !IsHttpBusy(); });
         return RemoteValue<int>("interval_close_key");
     };
-    for (const auto& [body, status] : {LoopbackServer::Reply{"{}", 500}, {"<html>"}, {R"({"configs": {"settings": 3}})"}, {"", LoopbackServer::kHangUp}}) {
+    for (const auto& [body, status] : {LoopbackServer::Reply{"{}", 500},
+                                       {"<html>"},
+                                       {R"({"configs": {"settings": 3}})"},
+                                       {"", LoopbackServer::kHangUp}}) {
         server.Serve("/settings", body, status);
         EXPECT_EQ(comeBack(), 7) << body;
     }
@@ -103,10 +106,12 @@ TEST(RemoteParameterTest, EachKindReadsItsOwnTextsOnly) {
     EXPECT_EQ(Validated<std::vector<int>>(integers, "1,"), std::nullopt);
     EXPECT_THROW(Validated<int>(integers, "1"), Error);
     EXPECT_EQ(RemoteBoolArray::FormatValue({true, false}), "True,False");
-    EXPECT_EQ(Validated<std::vector<std::string>>(RemoteStringArray{}, "a, b"), (std::vector<std::string>{"a", " b"}));
+    EXPECT_EQ(Validated<std::vector<std::string>>(RemoteStringArray{}, "a, b"),
+              (std::vector<std::string>{"a", " b"}));
 
     const auto record = Validated<SerializableAnimationCurve>(
-        RemoteJson{}, R"({"new": 1, "keyframes": [{"time": 0, "value": 2, "tangentMode": -1}, {"time": 1, "value": 4}]})");
+        RemoteJson{},
+        R"({"new": 1, "keyframes": [{"time": 0, "value": 2, "tangentMode": -1}, {"time": 1, "value": 4}]})");
     const Curve curve = SerializationUtilities::ToSerializable(record.value());
     EXPECT_EQ(curve.Evaluate(0.9f), 2);
     EXPECT_EQ(curve.Evaluate(1), 4);

@@ -71,8 +71,8 @@ private:
 
 void RunMonkey(Driver& driver, double seconds) {
     if (driver.HasQuit()) throw Error{"the game has quit"};
-    driver.SetPaused(false);
     driver.refusesQuit = true;
+    driver.SetPaused(false);
     Monkey monkey{driver};
     for (const double end = TheClock().RealTime() + seconds; TheClock().RealTime() < end;)
         monkey.DoSomething();

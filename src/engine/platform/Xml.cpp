@@ -64,7 +64,8 @@ std::string XmlNode::InnerText() const {
 
 std::optional<XmlNode> ParseXml(std::string_view text) {
     pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata)) return std::nullopt;
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata))
+        return std::nullopt;
     XmlNode root;
     if (!Copy(document.document_element(), root, 0)) return std::nullopt;
     return root;

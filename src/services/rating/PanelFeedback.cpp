@@ -20,7 +20,9 @@ void PanelFeedback::OnSendClicked() {
     button->interactable = false;
 }
 
-void PanelStoreRate::Describe(Fields& fields) { fields("playStore", playStore); }
+void PanelStoreRate::Describe(Fields& fields) {
+    fields("playStore", playStore);
+}
 
 void PanelStoreRate::OnCreate() {
     const auto button = Owner().GetComponentInChildren<Button>();

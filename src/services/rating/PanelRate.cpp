@@ -27,7 +27,8 @@ void Report(std::string_view action, std::string_view label) {
 }  // namespace
 
 std::string FeedbackClass::ToJson() const {
-    return JsonText({{"app_name", app_name}, {"app_version", app_version}, {"feedback", feedback}, {"vote", vote}});
+    return JsonText(
+        {{"app_name", app_name}, {"app_version", app_version}, {"feedback", feedback}, {"vote", vote}});
 }
 
 void PanelRate::Describe(Fields& fields) {
@@ -61,12 +62,15 @@ void PanelRate::Unregister() {
 }
 
 void PanelRate::ShowOnly(const Ref<PanelRateElement>& shown) {
-    for (const auto& page : std::initializer_list<Ref<PanelRateElement>>{panelLocalRate, panelFeedback, panelFinalMessage}) {
+    for (const auto& page :
+         std::initializer_list<Ref<PanelRateElement>>{panelLocalRate, panelFeedback, panelFinalMessage}) {
         page->Show(page == shown);
     }
 }
 
-void PanelRate::SetFeedbackPage() { ShowOnly(panelFeedback); }
+void PanelRate::SetFeedbackPage() {
+    ShowOnly(panelFeedback);
+}
 
 void PanelRate::PanelLocalClick(int vote) {
     _vote = vote;
@@ -77,7 +81,8 @@ void PanelRate::PanelLocalClick(int vote) {
 void PanelRate::PanelFeedbackClick(const std::string& feedback) {
     Report(ANALYTICS_EVENT_RATE_SEND_FEEDBACK, "");
     if (!IsBlank(feedback)) {
-        const FeedbackClass record{FrameworkMaster::Instance()->GetConfigData()->App_Bundle, TheAppInfo().version, feedback, _vote};
+        const FeedbackClass record{FrameworkMaster::Instance()->GetConfigData()->App_Bundle,
+                                   TheAppInfo().version, feedback, _vote};
         Post(EventBase::evSendUserFeedback, record.ToJson(), nullptr);
     }
     Start(ShowFinalMessageAndClose(panelFeedback, delayBeforeClosing));

@@ -14,8 +14,12 @@ struct Sprite;
 /// One page of the rating panel.
 class PanelRateElement : public Component {
 public:
-    Ref<ringlets::CanvasGroup> CanvasGroup() const { return Owner().GetOrAddComponent<ringlets::CanvasGroup>(); }
-    std::vector<Ref<ringlets::Text>> Text() const { return Owner().GetComponentsInChildren<ringlets::Text>(); }
+    Ref<ringlets::CanvasGroup> CanvasGroup() const {
+        return Owner().GetOrAddComponent<ringlets::CanvasGroup>();
+    }
+    std::vector<Ref<ringlets::Text>> Text() const {
+        return Owner().GetComponentsInChildren<ringlets::Text>();
+    }
 
     void Show(bool value) { CanvasGroup()->SetShown(value); }
     bool IsShowing() const { return CanvasGroup()->interactable; }

@@ -73,9 +73,11 @@ Task<> UserRatingHandler::TryToShowPanel() {
 
 void UserRatingHandler::ShowPanelRate() {
     // The panel hides itself when it is closed.
-    UIManager::Instance()->CreatePanel(PanelType::Type::PanelRate)->OnCloseClicked.Connect(this, [this](PossibleResponses response, const Ref<PanelBase>&) {
-        if (response == PossibleResponses::CLOSE) OnPanelClosed();
-    });
+    UIManager::Instance()
+        ->CreatePanel(PanelType::Type::PanelRate)
+        ->OnCloseClicked.Connect(this, [this](PossibleResponses response, const Ref<PanelBase>&) {
+            if (response == PossibleResponses::CLOSE) OnPanelClosed();
+        });
     isPanelOpen = true;
 }
 

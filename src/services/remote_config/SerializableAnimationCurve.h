@@ -23,7 +23,8 @@ struct SerializableKeyframe {
 /// A curve of one number as a plain record, which a remote JSON setting can fill.
 struct SerializableAnimationCurve {
     SerializableAnimationCurve() = default;
-    explicit SerializableAnimationCurve(const Curve& curve) : keyframes(curve.Keys().begin(), curve.Keys().end()) {}
+    explicit SerializableAnimationCurve(const Curve& curve)
+        : keyframes(curve.Keys().begin(), curve.Keys().end()) {}
     operator Curve() const { return Curve{{keyframes.begin(), keyframes.end()}}; }
     void Describe(Fields& fields) { fields("keyframes", keyframes); }
 
@@ -32,7 +33,9 @@ struct SerializableAnimationCurve {
 
 namespace SerializationUtilities {
 
-inline SerializableAnimationCurve ToSerializable(const Curve& curve) { return SerializableAnimationCurve{curve}; }
+inline SerializableAnimationCurve ToSerializable(const Curve& curve) {
+    return SerializableAnimationCurve{curve};
+}
 
 }  // namespace SerializationUtilities
 

@@ -26,7 +26,8 @@ TEST_F(PlatformTest, TapsWithinOneFrameAreSpreadSoThatNoPhaseIsLost) {
         const Touch touch = TheInput().Touches().front();
         frames.push_back(Concat(EnumName(touch.phase), " at ", touch.position.x, " tap ", touch.tapCount));
     }
-    EXPECT_THAT(frames, ElementsAre("Began at 10 tap 1", "Ended at 12 tap 1", "Began at 10 tap 2", "Ended at 12 tap 2"));
+    EXPECT_THAT(frames, ElementsAre("Began at 10 tap 1", "Ended at 12 tap 1", "Began at 10 tap 2",
+                                    "Ended at 12 tap 2"));
 }
 
 TEST_F(PlatformTest, APauseCancelsTheFingersThatAreDown) {
@@ -85,30 +86,37 @@ TEST(XmlTest, KeepsPrefixesAndSpacesAndExpandsNoEntities) {
 
     std::string deep;
     for (int i = 0; i < 5000; ++i) deep = "<a>" + deep + "</a>";
-    for (const std::string& text : {deep, std::string{"<a><b></a>"}, std::string{}}) EXPECT_FALSE(ParseXml(text));
+    for (const std::string& text : {deep, std::string{"<a><b></a>"}, std::string{}})
+        EXPECT_FALSE(ParseXml(text));
 }
 
 TEST_F(PlatformTest, HttpTellsItsEndingsApart) {
     LoopbackServer server;
-    server.Serve("/echo", [](const auto& request) { return LoopbackServer::Reply{request.method + " " + request.body}; });
+    server.Serve("/echo", [](const auto& request) {
+        return LoopbackServer::Reply{request.method + " " + request.body};
+    });
     server.Serve("/gone", "why", 404);
     server.Serve("/slow", [](const auto&) {
         std::this_thread::sleep_for(std::chrono::milliseconds{400});
         return LoopbackServer::Reply{};
     });
-    EXPECT_EQ(Await(SendHttp(HttpRequest::PostForm(server.Url("/echo"), {{"a b", "&é"}, {"c", ""}}))).body, "POST a%20b=%26%C3%A9&c=");
+    EXPECT_EQ(Await(SendHttp(HttpRequest::PostForm(server.Url("/echo"), {{"a b", "&é"}, {"c", ""}}))).body,
+              "POST a%20b=%26%C3%A9&c=");
     EXPECT_EQ(SendHttpAndWait({.method = "PUT", .url = server.Url("/echo"), .body = "x"}).body, "PUT x");
 
     const HttpResponse gone = Await(SendHttp(HttpRequest::Get(server.Url("/gone"))));
     EXPECT_EQ(gone.result, HttpResult::ProtocolError);
     EXPECT_EQ(gone.error + ": " + gone.body, "HTTP/1.1 404 Not Found: why");
-    for (const std::string& url : std::vector<std::string>{"", LoopbackServer::kDeadUrl, "file:///etc/passwd", server.Url("/slow")}) {
+    for (const std::string& url :
+         std::vector<std::string>{"", LoopbackServer::kDeadUrl, "file:///etc/passwd", server.Url("/slow")}) {
         EXPECT_EQ(Await(SendHttp({.url = url, .timeout = 0.1f})).result, HttpResult::ConnectionError) << url;
     }
 }
 
 TEST_F(PlatformTest, OnlyWebMailAndStoreLinksOpen) {
-    for (const char* url : {"file:///etc/passwd", "--help", "javascript:x", "http://a\nb", "HTTPS://a", "mailto:a@b"}) OpenUrl(url);
+    for (const char* url :
+         {"file:///etc/passwd", "--help", "javascript:x", "http://a\nb", "HTTPS://a", "mailto:a@b"})
+        OpenUrl(url);
     EXPECT_THAT(driver.OpenedLinks(), ElementsAre("HTTPS://a", "mailto:a@b"));
 }
 
