@@ -136,7 +136,7 @@ void AddToPages(std::vector<Page>& pages, const Picture& picture) {
 }  // namespace
 
 Picture DrawPicture(const Drawing& drawing, const Cache& cache) {
-    const bool trims = drawing.isInSheet || (!drawing.isTexture && drawing.border == std::array<float, 4>{});
+    const bool trims = !drawing.isTexture && (drawing.isInSheet || drawing.border == std::array<float, 4>{});
     const std::string recipe = (trims ? "trimmed picture 1\n" : "whole picture 1\n") + drawing.svg;
     const std::string bytes = cache.Get(recipe, [&] { return DrawAndTrim(drawing, trims); });
     Bitmap bitmap = DecodePixels(std::string_view{bytes}.substr(sizeof(Trim)));

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/core/Clock.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 
 namespace ringlets {
@@ -16,6 +17,7 @@ namespace {
 constexpr double kLongestIdleTime = 15;  // seconds
 constexpr Color kBarColor{0.05f, 0.13f, 0.19f, 1};
 constexpr PropertyId kTimeProperty{"_Time"};
+constexpr PropertyId kScreenSizeProperty{"_ScreenSize"};
 constexpr double kTimeWrap = 3600;  // seconds; a float any larger would make shaders stutter
 
 void DescribeVertices() {
@@ -57,6 +59,11 @@ void SetBlending(Blending blending) {
         case Blending::Multiply: return glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
         default: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
+}
+
+Vec4 BuiltInValue(PropertyId id) {
+    if (id == kTimeProperty) return Vec4{static_cast<float>(std::fmod(Now(), kTimeWrap))};
+    return id == kScreenSizeProperty ? Vec4{TheScreen().Size(), 0, 0} : Vec4{0};
 }
 
 /// What `find` gets from the batch's overrides, or else from its material.
@@ -216,8 +223,7 @@ const Program& Gpu::Use(const Material* material) {
 void Gpu::SetProperties(const Program& program, const DrawList::Batch& batch) {
     for (const Program::Uniform& uniform : program.uniforms) {
         const Vec4* value = Property(batch, &PropertyBlock::FindVector, uniform.id);
-        const bool isTime = uniform.id == kTimeProperty;
-        uniform.Set(value ? *value : Vec4{isTime ? static_cast<float>(std::fmod(Now(), kTimeWrap)) : 0});
+        uniform.Set(value ? *value : BuiltInValue(uniform.id));
     }
     GLenum unit = GL_TEXTURE0;
     for (const PropertyId id : program.samplers) {

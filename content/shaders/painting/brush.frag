@@ -1,0 +1,5 @@
+#include "stamp.glsl"
+
+void main() {
+    fragColor = Stamp();
+}
