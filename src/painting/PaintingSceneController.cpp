@@ -79,7 +79,8 @@ void PaintingSceneController::ConnectControls() {
         magicBorderSound->Play();
         Post(EventBase::MagicBorderPressed, isOn);
     });
-    SwipePinchHandler::Events().OnTouchBegan.Connect(this, [](const MyTouch&) { Post(EventBase::PainterTouchBegan); });
+    SwipePinchHandler::Events().OnTouchBegan.Connect(
+        this, [](const MyTouch&) { Post(EventBase::PainterTouchBegan); });
 }
 
 Routine PaintingSceneController::CallBarsIn() {

@@ -14,7 +14,8 @@ public:
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
     void Register() override { Listen(EventBase::EndPainterInit, EventBase::TextureSelected); }
-    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) override;
+    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                 const Param& param) override;
 
 private:
     void FitToScreen();

@@ -15,8 +15,8 @@ namespace ringlets {
 void RegisterPaintingTypes(TypeRegistry& types) {
     types.Add<OrluxBrush, OrluxPainter, PainterBrush, PainterDrawMeshes, PainterInput, PainterMask>();
     types.Add<BrushScaleSlider, ButtonPaintBarMover, ButtonPaintPaletteColor, ButtonPaintTextureColor,
-              CharacterSoundPlayer, ColorBarHandler, ColorPaletteData, ColorPaletteInitializer, PaintBarHandler,
-              ToolBarHandler, ToolElement>();
+              CharacterSoundPlayer, ColorBarHandler, ColorPaletteData, ColorPaletteInitializer,
+              PaintBarHandler, ToolBarHandler, ToolElement>();
     types.Add<PaintingSceneController>();
 }
 

@@ -24,7 +24,8 @@ void ButtonPaintBarMover::OnFirstFrame() {
     barWidth = _type == PaintBarHandler::enBarType::TOOLS ? size.x - kToolBarOverhang : size.y;
 }
 
-void ButtonPaintBarMover::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param& param) {
+void ButtonPaintBarMover::OnEvent(const EventBase& event, std::string_view, Ref<Component>,
+                                  const Param& param) {
     const auto* type = param.TryGet<PaintBarHandler::enBarType>();
     const bool isCalledIn = event == EventBase::MoveBarIn;
     if ((type && *type != _type) || isCalledIn == barInside) return;
@@ -39,8 +40,8 @@ void ButtonPaintBarMover::OnEvent(const EventBase& event, std::string_view, Ref<
 
 void ButtonPaintBarMover::SlideTo(Vec2 anchoredPosition) {
     slide.Kill();
-    slide = TweenTo(Bar(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, anchoredPosition,
-                    animationDuration);
+    slide = TweenTo(Bar(), &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition,
+                    anchoredPosition, animationDuration);
 }
 
 void ButtonPaintBarMover::SelectDefault() {

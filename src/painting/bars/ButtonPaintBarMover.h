@@ -5,13 +5,15 @@
 
 namespace ringlets {
 
-/// Slides a bar in on `MoveBarIn` and out to the right on `MoveBarOut`, when the event names its type or none.
+/// Slides a bar in on `MoveBarIn` and out to the right on `MoveBarOut`, when the event names its type or
+/// none.
 class ButtonPaintBarMover final : public OrluxBehaviour, public IListener {
 public:
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
     void Register() override { Listen(EventBase::MoveBarIn, EventBase::MoveBarOut); }
-    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) override;
+    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                 const Param& param) override;
 
 private:
     RectTransform& Bar() const { return RectTransform::Of(Owner()); }

@@ -22,7 +22,8 @@ void CharacterSoundPlayer::PlayRandomClip() {
 
 void CharacterSoundPlayer::PlayClip(int index) {
     if (index < 0 || index >= ClipCount()) return;
-    SetVolume(SoundManager::Instance()->IsSpeakerPlaying() ? startingVolume / kSpeakerDucking : startingVolume);
+    SetVolume(SoundManager::Instance()->IsSpeakerPlaying() ? startingVolume / kSpeakerDucking
+                                                           : startingVolume);
     PlayClip(clips[index]);
 }
 

@@ -42,7 +42,9 @@ void ColorBarHandler::Register() {
     });
 }
 
-void ColorBarHandler::Unregister() { ButtonPaintPaletteColor::OnColorSelected().Disconnect(this); }
+void ColorBarHandler::Unregister() {
+    ButtonPaintPaletteColor::OnColorSelected().Disconnect(this);
+}
 
 void ColorBarHandler::ChangeBrushColor(Color colorSelected) {
     if (Painter) Painter->CurrentPaintMaterial().SetBrushColor(colorSelected);
@@ -60,7 +62,9 @@ void ToolBarHandler::Register() {
     });
 }
 
-void ToolBarHandler::Unregister() { ToolElement::OnBrushSelected().Disconnect(this); }
+void ToolBarHandler::Unregister() {
+    ToolElement::OnBrushSelected().Disconnect(this);
+}
 
 void ToolBarHandler::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param& param) {
     if (event == EventBase::MagicBorderPressed) Painter->IsMagicBorderActive = param.Get<bool>();

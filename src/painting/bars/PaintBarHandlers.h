@@ -46,7 +46,8 @@ class ToolBarHandler final : public PaintBarHandler, public IListener {
 public:
     void Register() override;
     void Unregister() override;
-    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) override;
+    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                 const Param& param) override;
 
     /// Also calls the texture bar in for a brush that paints with a texture, and sends it out for any other.
     void ChangeBrushType(const Ref<OrluxBrush>& newBrush);

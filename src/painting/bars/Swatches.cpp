@@ -26,7 +26,8 @@ void ButtonPaintPaletteColor::OnFirstFrame() {
         ImRender->color = MyColor;
         return;
     }
-    for (const auto& look : {unselectedColor, selectedColor}) look->GetComponentInChildren<UiImage>()->color = MyColor;
+    for (const auto& look : {unselectedColor, selectedColor})
+        look->GetComponentInChildren<UiImage>()->color = MyColor;
 }
 
 void ButtonPaintPaletteColor::SendEvent(bool def) {

@@ -13,7 +13,8 @@ public:
 
     void Describe(Fields& fields) override;
     void Register() override { Listen(EventBase::PainterTouchBegan); }
-    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) override;
+    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                 const Param& param) override;
     void SendEvent(bool def) override;
     void Deselected() override;
     void Selected() override;

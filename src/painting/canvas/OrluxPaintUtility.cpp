@@ -13,8 +13,8 @@ using ImageRaw2D = OrluxPaintUtility::ImageRaw2D;
 
 constexpr int kBytesPerPixel = sizeof(Color32);
 constexpr int kDarkestLightRed = 128;
-constexpr int kBlackLimit = 10;       // channels below it are black
-constexpr int kSolidDotAlpha = 245;   // and above
+constexpr int kBlackLimit = 10;      // channels below it are black
+constexpr int kSolidDotAlpha = 245;  // and above
 constexpr int kFaintestDotAlpha = 29;
 
 Color32 PixelAt(OrluxPaintUtility::ConstByteImage image, int width, IVec2 at) {
@@ -35,7 +35,8 @@ Spread SpreadFrom(IVec2 seed, std::uint8_t id, ImageRaw2D mask, const std::funct
         const IVec2 host = spread.visited[next];
         for (const IVec2 step : {IVec2{0, -1}, IVec2{1, 0}, IVec2{-1, 0}, IVec2{0, 1}}) {
             const IVec2 at = host + step;
-            if (at.x < 0 || at.y < 0 || at.x >= mask.W || at.y >= mask.H || mask.Get(at).r != 0 || !joins(at)) continue;
+            if (at.x < 0 || at.y < 0 || at.x >= mask.W || at.y >= mask.H || mask.Get(at).r != 0 || !joins(at))
+                continue;
             mask.Set(at, {id, id, id, 255});
             spread.visited.push_back(at);
             spread.hosts.push_back(host);
@@ -51,14 +52,18 @@ bool AreApproximatelyEqual(float a, float b) {
 
 }  // namespace
 
-Color32 ImageRaw2D::Get(IVec2 at) const { return PixelAt(img, W, at); }
+Color32 ImageRaw2D::Get(IVec2 at) const {
+    return PixelAt(img, W, at);
+}
 
 void ImageRaw2D::Set(IVec2 at, Color32 color) {
     std::memcpy(&img[(at.x + at.y * W) * kBytesPerPixel], &color, kBytesPerPixel);
 }
 
 Color32 OrluxPaintUtility::MaskPixel(int id) {
-    const auto channel = [id](int index) { return static_cast<std::uint8_t>(std::clamp(id - 255 * index, 0, 255)); };
+    const auto channel = [id](int index) {
+        return static_cast<std::uint8_t>(std::clamp(id - 255 * index, 0, 255));
+    };
     return {channel(0), channel(1), channel(2), 255};
 }
 
@@ -70,9 +75,12 @@ bool OrluxPaintUtility::IsBorder(Color32 pixel) const {
                                       : pixel.r > red && pixel.g > green && pixel.b > blue;
 }
 
-bool OrluxPaintUtility::FloodFill(int pixelIndex, std::span<const Color32> sourcePixels, std::span<Color32> maskPixels,
-                                  int maskId, int width, int height, std::span<Color32> newSourcePixels) {
-    const auto isFree = [&](int index) { return maskPixels[index].a != 255 && !IsBorder(sourcePixels[index]); };
+bool OrluxPaintUtility::FloodFill(int pixelIndex, std::span<const Color32> sourcePixels,
+                                  std::span<Color32> maskPixels, int maskId, int width, int height,
+                                  std::span<Color32> newSourcePixels) {
+    const auto isFree = [&](int index) {
+        return maskPixels[index].a != 255 && !IsBorder(sourcePixels[index]);
+    };
     // A whole run of a row is filled at once, and one pixel stands for each free run above and below it.
     const auto queueRuns = [&](int begin, int end) {
         bool wasFree = false;
@@ -98,7 +106,8 @@ bool OrluxPaintUtility::FloodFill(int pixelIndex, std::span<const Color32> sourc
     return true;
 }
 
-std::shared_ptr<RenderTexture> OrluxPaintUtility::SetupRenderTexture(const Texture& baseTex, PropertyId property,
+std::shared_ptr<RenderTexture> OrluxPaintUtility::SetupRenderTexture(const Texture& baseTex,
+                                                                     PropertyId property,
                                                                      Material& material) {
     auto texture = std::make_shared<RenderTexture>(baseTex.Size());
     texture->filterMode = baseTex.filterMode;
@@ -107,7 +116,8 @@ std::shared_ptr<RenderTexture> OrluxPaintUtility::SetupRenderTexture(const Textu
     return texture;
 }
 
-std::vector<IVec2> OrluxPaintUtility::FillStencil(IVec2 seed, std::uint8_t idMask, ImageRaw2D mask, ImageRaw2D drawing,
+std::vector<IVec2> OrluxPaintUtility::FillStencil(IVec2 seed, std::uint8_t idMask, ImageRaw2D mask,
+                                                  ImageRaw2D drawing,
                                                   const std::function<bool(Color32)>& stops) const {
     if (mask.Get(seed).r != 0 || HasBorderAlpha(drawing.Get(seed))) return {};
     Spread spread = SpreadFrom(seed, idMask, mask, [&](IVec2 at) { return !stops(drawing.Get(at)); });
@@ -116,30 +126,37 @@ std::vector<IVec2> OrluxPaintUtility::FillStencil(IVec2 seed, std::uint8_t idMas
     return std::move(spread.visited);
 }
 
-bool OrluxPaintUtility::CreateStencilMask(int x, int y, int width, int height, std::uint8_t idMask, ByteImage maskImage,
-                                          ByteImage drawImage) const {
-    const auto isBlack = [](Color32 pixel) { return pixel.a == 255 && std::max({pixel.r, pixel.g, pixel.b}) < kBlackLimit; };
-    return !FillStencil({x, y}, idMask, {maskImage, height, width}, {drawImage, height, width}, isBlack).empty();
+bool OrluxPaintUtility::CreateStencilMask(int x, int y, int width, int height, std::uint8_t idMask,
+                                          ByteImage maskImage, ByteImage drawImage) const {
+    const auto isBlack = [](Color32 pixel) {
+        return pixel.a == 255 && std::max({pixel.r, pixel.g, pixel.b}) < kBlackLimit;
+    };
+    return !FillStencil({x, y}, idMask, {maskImage, height, width}, {drawImage, height, width}, isBlack)
+                .empty();
 }
 
 bool OrluxPaintUtility::CreateStencilMaskOnAlpha(int x, int y, int width, int height, std::uint8_t idMask,
                                                  ByteImage maskImage, ByteImage drawImage) const {
     const auto stops = [this](Color32 pixel) { return HasBorderAlpha(pixel); };
-    return !FillStencil({x, y}, idMask, {maskImage, height, width}, {drawImage, height, width}, stops).empty();
+    return !FillStencil({x, y}, idMask, {maskImage, height, width}, {drawImage, height, width}, stops)
+                .empty();
 }
 
 bool OrluxPaintUtility::CreateStencilMaskAndSetColor(int x, int y, int width, int height, std::uint8_t idMask,
-                                                     ByteImage maskImage, ByteImage drawImage, ConstByteImage dotsImage,
-                                                     Color& color) const {
+                                                     ByteImage maskImage, ByteImage drawImage,
+                                                     ConstByteImage dotsImage, Color& color) const {
     const auto stops = [this](Color32 pixel) { return HasBorderAlpha(pixel); };
-    const auto region = FillStencil({x, y}, idMask, {maskImage, height, width}, {drawImage, height, width}, stops);
-    const auto dot = std::ranges::find_if(region, [&](IVec2 at) { return PixelAt(dotsImage, width, at).a >= kSolidDotAlpha; });
+    const auto region =
+        FillStencil({x, y}, idMask, {maskImage, height, width}, {drawImage, height, width}, stops);
+    const auto dot = std::ranges::find_if(
+        region, [&](IVec2 at) { return PixelAt(dotsImage, width, at).a >= kSolidDotAlpha; });
     color = dot == region.end() ? kWhite : Color::FromBytes(PixelAt(dotsImage, width, *dot)).WithAlpha(1);
     return !region.empty();
 }
 
-bool OrluxPaintUtility::SampleForColorDots(int x, int y, int width, int height, std::uint8_t idMask, ByteImage maskImage,
-                                           ConstByteImage pixelDotsImage, IVec2& pixelCoord, Color& dotColor) {
+bool OrluxPaintUtility::SampleForColorDots(int x, int y, int width, int height, std::uint8_t idMask,
+                                           ByteImage maskImage, ConstByteImage pixelDotsImage,
+                                           IVec2& pixelCoord, Color& dotColor) {
     const auto isDot = [&](IVec2 at) { return PixelAt(pixelDotsImage, width, at).a >= kFaintestDotAlpha; };
     const std::vector<IVec2> hosts = SpreadFrom({x, y}, idMask, {maskImage, height, width}, isDot).hosts;
     if (hosts.empty()) return false;
@@ -161,9 +178,10 @@ Bytes OrluxPaintUtility::SerializeImageToColor(const Texture& texture) {
 }
 
 bool OrluxPaintUtility::AreColorsSimilarWithinThreshold(Color32 color1, Color32 color2) const {
-    return std::ranges::all_of(std::array{&Color32::r, &Color32::g, &Color32::b, &Color32::a}, [&](auto channel) {
-        return IsChannelMatchWithinThreshold(color1.*channel, color2.*channel, PaintThreshold);
-    });
+    return std::ranges::all_of(
+        std::array{&Color32::r, &Color32::g, &Color32::b, &Color32::a}, [&](auto channel) {
+            return IsChannelMatchWithinThreshold(color1.*channel, color2.*channel, PaintThreshold);
+        });
 }
 
 bool OrluxPaintUtility::CompareThreshold(Color32 color1, Color32 color2, bool isOnlyAlpha) const {
@@ -181,7 +199,8 @@ void OrluxPaintUtility::SetColor(ByteImage img, int pixel, Color col, std::uint8
 }
 
 bool OrluxPaintUtility::CompareColors(Color brushColor, Color cellColor) {
-    return AreApproximatelyEqual(brushColor.r, cellColor.r) && AreApproximatelyEqual(brushColor.g, cellColor.g) &&
+    return AreApproximatelyEqual(brushColor.r, cellColor.r) &&
+           AreApproximatelyEqual(brushColor.g, cellColor.g) &&
            AreApproximatelyEqual(brushColor.b, cellColor.b);
 }
 

@@ -42,8 +42,8 @@ public:
 
     /// Gives `maskId` to the region around a pixel and, unless that is the outside, colours it in
     /// `newSourcePixels`. False when the pixel is a border or has a region already.
-    bool FloodFill(int pixelIndex, std::span<const Color32> sourcePixels, std::span<Color32> maskPixels, int maskId,
-                   int width, int height, std::span<Color32> newSourcePixels);
+    bool FloodFill(int pixelIndex, std::span<const Color32> sourcePixels, std::span<Color32> maskPixels,
+                   int maskId, int width, int height, std::span<Color32> newSourcePixels);
 
     /// A render texture that starts as a copy of `baseTex`, set as the material's `property`.
     static std::shared_ptr<RenderTexture> SetupRenderTexture(const Texture& baseTex, PropertyId property,
@@ -56,14 +56,16 @@ public:
     bool CreateStencilMask(int x, int y, int width, int height, std::uint8_t idMask, ByteImage maskImage,
                            ByteImage drawImage) const;
     /// Stops at the border colour's alpha.
-    bool CreateStencilMaskOnAlpha(int x, int y, int width, int height, std::uint8_t idMask, ByteImage maskImage,
-                                  ByteImage drawImage) const;
+    bool CreateStencilMaskOnAlpha(int x, int y, int width, int height, std::uint8_t idMask,
+                                  ByteImage maskImage, ByteImage drawImage) const;
     /// The same; `color` becomes that of the first dot in the region, or white.
-    bool CreateStencilMaskAndSetColor(int x, int y, int width, int height, std::uint8_t idMask, ByteImage maskImage,
-                                      ByteImage drawImage, ConstByteImage dotsImage, Color& color) const;
+    bool CreateStencilMaskAndSetColor(int x, int y, int width, int height, std::uint8_t idMask,
+                                      ByteImage maskImage, ByteImage drawImage, ConstByteImage dotsImage,
+                                      Color& color) const;
     /// Spreads over one dot, and gives its centre and its colour there.
-    static bool SampleForColorDots(int x, int y, int width, int height, std::uint8_t idMask, ByteImage maskImage,
-                                   ConstByteImage pixelDotsImage, IVec2& pixelCoord, Color& dotColor);
+    static bool SampleForColorDots(int x, int y, int width, int height, std::uint8_t idMask,
+                                   ByteImage maskImage, ConstByteImage pixelDotsImage, IVec2& pixelCoord,
+                                   Color& dotColor);
 
     static Bytes SerializeImageToColor(const Texture& texture);
     static bool IsChannelMatchWithinThreshold(std::uint8_t a, std::uint8_t b, std::uint8_t threshold) {

@@ -43,8 +43,9 @@ void OrluxPainter::OnDestroy() {
     if (objectMaterial) objectMaterial->SetMainTexture(nullptr);
 }
 
-void OrluxPainter::SetupRenderers(Ref<SpriteRenderer> source, Ref<SpriteRenderer> border, Ref<SpriteRenderer> mask,
-                                  Ref<SpriteRenderer> bg, Ref<SpriteRenderer> glitter, Ref<SpriteRenderer> final) {
+void OrluxPainter::SetupRenderers(Ref<SpriteRenderer> source, Ref<SpriteRenderer> border,
+                                  Ref<SpriteRenderer> mask, Ref<SpriteRenderer> bg,
+                                  Ref<SpriteRenderer> glitter, Ref<SpriteRenderer> final) {
     sourceRenderer = source;
     borderRenderer = border;
     maskRenderer = mask;
@@ -60,9 +61,12 @@ void OrluxPainter::SetBorderColorAndThreshold(std::uint8_t sdfThreshold, Color32
 
 void OrluxPainter::SetupCanvas() {
     // Copies, so that a shared material does not keep this painter's textures alive.
-    const auto own = [](const std::shared_ptr<Material>& material) { return material ? material->Clone() : nullptr; };
+    const auto own = [](const std::shared_ptr<Material>& material) {
+        return material ? material->Clone() : nullptr;
+    };
     passes = Passes{PaintMaterial{own(paintMainMaterial)}, DripPaintMaterial{own(dripPaintMaterial)},
-                    DripExpandMaterial{own(dripExpandMaterial)}, FloodFillPaintMaterial{own(floodFillPaintMaterial)},
+                    DripExpandMaterial{own(dripExpandMaterial)},
+                    FloodFillPaintMaterial{own(floodFillPaintMaterial)},
                     FloodFillPaintMaterial{own(fixBordersMaterial)}};
     SetCurrentPaintMaterial(passes->main);
     SetBlend(blend);
@@ -151,11 +155,13 @@ std::shared_ptr<Texture> OrluxPainter::TakeSnapshotWith(SceneObject& picture) {
 }
 
 void OrluxPainter::InitPainter() {
-    ObjectRenderTexture = OrluxPaintUtility::SetupRenderTexture(*TextureDraw, kMainTexProperty, *objectMaterial);
+    ObjectRenderTexture =
+        OrluxPaintUtility::SetupRenderTexture(*TextureDraw, kMainTexProperty, *objectMaterial);
     if (DripEnabled) InitDrips();
     passes->main.SetBgTexture(TextureDraw);
     passes->main.SetMainTexture(ObjectRenderTexture);
-    if (glitterRenderer && glitterRenderer->sprite) passes->main.SetGlitterTex(glitterRenderer->sprite->texture);
+    if (glitterRenderer && glitterRenderer->sprite)
+        passes->main.SetGlitterTex(glitterRenderer->sprite->texture);
 }
 
 void OrluxPainter::InitDrips() {

@@ -11,14 +11,23 @@ using namespace paint;
 namespace {
 
 constexpr std::array kTextures{kMainTexProperty, kMaskTex, kBgTex, kRainbowTex, kGlitterTex, kBrushTex};
-constexpr std::array kValues{kPaintUV,   kBrushScale,      kBrushWeight,       kBrushRotate,  kControlColor, kIDMaskMin,
-                             kIDMaskMax, kOriginMaskImage, kMaskCenterInPixel, kImageScaling, kIsEraser,     kHSVBlendRatio};
+constexpr std::array kValues{kPaintUV,           kBrushScale,   kBrushWeight, kBrushRotate,
+                             kControlColor,      kIDMaskMin,    kIDMaskMax,   kOriginMaskImage,
+                             kMaskCenterInPixel, kImageScaling, kIsEraser,    kHSVBlendRatio};
 
-bool IsOneOf(PropertyId id, std::initializer_list<PropertyId> ids) { return std::ranges::count(ids, id) > 0; }
+bool IsOneOf(PropertyId id, std::initializer_list<PropertyId> ids) {
+    return std::ranges::count(ids, id) > 0;
+}
 
-std::string Shown(const std::shared_ptr<Texture>& texture) { return texture ? texture->name : ""; }
-std::string Shown(Vec2 vector) { return Concat("(", vector.x, ", ", vector.y, ")"); }
-std::string Shown(Color color) { return Concat("RGBA(", color.r, ", ", color.g, ", ", color.b, ", ", color.a, ")"); }
+std::string Shown(const std::shared_ptr<Texture>& texture) {
+    return texture ? texture->name : "";
+}
+std::string Shown(Vec2 vector) {
+    return Concat("(", vector.x, ", ", vector.y, ")");
+}
+std::string Shown(Color color) {
+    return Concat("RGBA(", color.r, ", ", color.g, ", ", color.b, ", ", color.a, ")");
+}
 
 }  // namespace
 
@@ -31,13 +40,16 @@ void PaintMaterial::CopyFrom(const PaintMaterial& other) {
 }
 
 void PaintMaterial::SetBlendMode(PaintBlendMode blendMode) {
-    for (const auto mode : {PaintBlendMode::ALPHA_BLEND, PaintBlendMode::HSV_BLEND}) DisableKeyword(EnumName(mode));
+    for (const auto mode : {PaintBlendMode::ALPHA_BLEND, PaintBlendMode::HSV_BLEND})
+        DisableKeyword(EnumName(mode));
     EnableKeyword(EnumName(blendMode));
 }
 
 std::string PaintMaterial::ToString() const {
     std::string text = ClassName(typeid(*this)) + ":";
-    const auto line = [&text](std::string_view label, const auto& value) { text += Concat("\n", label, ": ", value); };
+    const auto line = [&text](std::string_view label, const auto& value) {
+        text += Concat("\n", label, ": ", value);
+    };
     line("MainTexture", Shown(MainTexture()));
     line("MaskTexture", Shown(MaskTexture()));
     line("BgTexture", Shown(BgTexture()));
@@ -54,7 +66,8 @@ std::string PaintMaterial::ToString() const {
     line("MaskMax", MaskMax());
     line("IsEraser", IsEraser());
     std::string keywords;
-    for (const std::string& keyword : GetMaterial()->keywords) keywords += (keywords.empty() ? "" : ", ") + keyword;
+    for (const std::string& keyword : GetMaterial()->keywords)
+        keywords += (keywords.empty() ? "" : ", ") + keyword;
     line("Keywords", keywords);
     return text;
 }
@@ -64,8 +77,8 @@ bool DripPaintMaterial::IsOnMaterial(PropertyId id) const {
 }
 
 bool FloodFillPaintMaterial::IsOnMaterial(PropertyId id) const {
-    return IsOneOf(id, {kMainTexProperty, kMaskTex, kControlColor, kPaintUV, kIDMaskMin, kIDMaskMax, kOriginMaskImage,
-                        kMaskCenterInPixel, kImageScaling});
+    return IsOneOf(id, {kMainTexProperty, kMaskTex, kControlColor, kPaintUV, kIDMaskMin, kIDMaskMax,
+                        kOriginMaskImage, kMaskCenterInPixel, kImageScaling});
 }
 
 }  // namespace ringlets

@@ -45,7 +45,8 @@ void PainterBrush::UpdateBrushValues() {
 PaintMaterial& PainterBrush::ChooseMaterial() {
     OrluxPainter& painter = *GetEntity();
     // Drips that are running go on under an animated fill.
-    if (Brush->PaintType == OrluxBrush::enPaintType::AnimatedBucket) return painter.GetFloodFillPaintMaterial();
+    if (Brush->PaintType == OrluxBrush::enPaintType::AnimatedBucket)
+        return painter.GetFloodFillPaintMaterial();
     IsDripActive = Brush->DripType == OrluxBrush::enDripType::Expand;
     if (!IsDripActive) return painter.GetPaintMaterial();
     painter.GetDripPaintMaterial().SetViscosity(Brush->Viscosity);

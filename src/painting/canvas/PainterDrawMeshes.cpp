@@ -60,7 +60,8 @@ void PainterDrawMeshes::Paint(const OrluxBrush& brush, Vec2 uv, bool isDripActiv
     const Vec2 size{scale / painter.AspectRatio, scale};
     material.SetBrushScale(size);
     // The target spans -1..1.
-    const Mat4 transform = glm::scale(glm::translate(Mat4{1}, Vec3{(uv - 0.5f) * 2.0f, 0}), Vec3{size * 2.0f, 1});
+    const Mat4 transform =
+        glm::scale(glm::translate(Mat4{1}, Vec3{(uv - 0.5f) * 2.0f, 0}), Vec3{size * 2.0f, 1});
     if (isDripActive) commandBuffer.SetRenderTarget(tempCanvas, painter.DripTimerTexture);
     commandBuffer.DrawMesh(quadMesh, transform, material.GetMaterial(), material.GetPropertyBlock());
 }

@@ -34,7 +34,8 @@ void PainterInput::MyTouchBegan(const MyTouch& t) {
         return;
     }
     const auto hit = currentlyDrawing ? std::nullopt : HitCanvas(t.position);
-    if (!hit || !Get<PainterMask>()->ProcessMask(GetEntity()->RtCamera->WorldToScreenPoint(hit->point))) return;
+    if (!hit || !Get<PainterMask>()->ProcessMask(GetEntity()->RtCamera->WorldToScreenPoint(hit->point)))
+        return;
 
     currentlyDrawing = true;
     fingerId = t.fingerId;

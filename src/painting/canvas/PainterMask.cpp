@@ -40,12 +40,14 @@ void PainterMask::SampleClosedAreas(const Image& imagePixels, Image& mask, Image
     OrluxPaintUtility& utility = GetEntity()->Utility();
     int id = OrluxPaintUtility::kOutsideId;
     for (int seed = 0; seed < std::ssize(imagePixels.pixels); seed += std::max(gridSpace, 1)) {
-        id += utility.FloodFill(seed, imagePixels.pixels, mask.pixels, id, mask.width, mask.height, newSourcePixels.pixels);
+        id += utility.FloodFill(seed, imagePixels.pixels, mask.pixels, id, mask.width, mask.height,
+                                newSourcePixels.pixels);
     }
 }
 
 bool PainterMask::ProcessMask(IVec2 hitPosition) {
-    maskID = OrluxPaintUtility::MaskId(maskPixels.pixels[GetMaskOriginalId(hitPosition) % maskPixels.pixels.size()]);
+    maskID = OrluxPaintUtility::MaskId(
+        maskPixels.pixels[GetMaskOriginalId(hitPosition) % maskPixels.pixels.size()]);
     if (maskID == 0) return false;
     const PaintType paintType = Get<PainterBrush>()->Brush->PaintType;
     const auto [min, max] = CalculateMaskMinMax(paintType, maskID);
