@@ -3,6 +3,7 @@
 #include "app/RegisterTypes.h"
 #include "engine/assets/DataFolders.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
@@ -57,7 +58,11 @@ void Game::Start(const std::string& scene) {
 }
 
 void Game::Step(float realSeconds) {
-    if (!application.IsPaused() && !HasQuit()) application.Step(realSeconds);
+    if (application.IsPaused()) {
+        TheClock().SetUnixTime(TheClock().UnixTime() + realSeconds);
+    } else if (!HasQuit()) {
+        application.Step(realSeconds);
+    }
 }
 
 void Game::SetPaused(bool paused) {

@@ -27,7 +27,7 @@ public:
 
     /// Loads the scene in the next frame; throws when there is none of that name.
     void Start(const std::string& scene);
-    /// Does nothing while paused or after quitting.
+    /// Runs no frame after quitting, nor while paused, when only the date moves on.
     void Step(float realSeconds);
     void SetPaused(bool paused);
     void Quit();

@@ -1,17 +1,16 @@
 #include "framework/RegisterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
-#include "framework/localization/RegisterTypes.h"
-#include "framework/panels/RegisterTypes.h"
-#include "framework/widgets/RegisterTypes.h"
-#include "framework/sound/RegisterTypes.h"
 #include "framework/lifecycle/RegisterTypes.h"
+#include "framework/localization/RegisterTypes.h"
 #include "framework/movement/RegisterTypes.h"
+#include "framework/panels/RegisterTypes.h"
 #include "framework/scenes/RegisterTypes.h"
 #include "framework/sound/RegisterTypes.h"
 #include "framework/state/RegisterTypes.h"
 #include "framework/storage/RegisterTypes.h"
 #include "framework/touch/RegisterTypes.h"
+#include "framework/widgets/RegisterTypes.h"
 
 namespace ringlets {
 

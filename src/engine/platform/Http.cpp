@@ -107,6 +107,7 @@ private:
         Set(CURLOPT_NOPROXY, "localhost,127.0.0.1");
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
         Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_QUICK_EXIT, 1L);  // or a stalled name look-up would be waited for
         Set(CURLOPT_ACCEPT_ENCODING, "");
     }
 
