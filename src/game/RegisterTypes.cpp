@@ -1,6 +1,7 @@
 #include "game/RegisterTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "game/accessories/RegisterTypes.h"
 #include "game/character/RegisterTypes.h"
 #include "game/character/save/RegisterTypes.h"
 #include "game/common/EventGame.h"
@@ -19,6 +20,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Add<MainThemeHandler, ChangeMusic>();
     types.Add<SingleSoundHandler, ParamSoundHandler, StartStopSoundHandler, VoicePitch, SoundNameAssigner>();
     RegisterHairTypes(types);
+    RegisterAccessoryTypes(types);
     RegisterCharacterTypes(types);
     RegisterCharacterSaveTypes(types);
     RegisterDeviceLayoutTypes(types);

@@ -32,7 +32,8 @@ void JSONAttachment::Describe(Fields& fields) {
 Json JSONAttachment::SetJSONData() const {
     if (!sRender || !sRender->Enabled()) return nullptr;
     const Vec3 position = ao->Owner().Position();
-    if (Distance2D(position, FindComponent<HairHead>()->Owner().Position()) > kMaxDistanceFromHead) return nullptr;
+    if (Distance2D(position, FindComponent<HairHead>()->Owner().Position()) > kMaxDistanceFromHead)
+        return nullptr;
 
     const Quat rotation = ao->Owner().Rotation();
     return {{"type", Owner().Name()},

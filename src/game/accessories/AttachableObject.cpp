@@ -57,10 +57,12 @@ void AttachableObject::Unregister() {
     currentLineRenderer = nullptr;
 }
 
-void AttachableObject::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) {
+void AttachableObject::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                               const Param& param) {
     DraggableObject::OnEvent(event, tag, sender, param);
     // The next frame takes this for a jump, and lets go.
-    if (event == EventGame::evRemoveAttachables && param.As<HairObject>() == currentHair) NextPosition = kFarAway;
+    if (event == EventGame::evRemoveAttachables && param.As<HairObject>() == currentHair)
+        NextPosition = kFarAway;
 }
 
 void AttachableObject::OnUpdate() {
@@ -115,7 +117,8 @@ void AttachableObject::ApplyForcedLayer(const std::string& sortingLayer) {
     SetSortingLayer(IsHat && IsAttached() ? SortingLayerCappello : sortingLayer);
 }
 
-bool AttachableObject::CalculateTarget(std::span<const Ref<HairObject>> strands, Vec2 position, int startingIndex) {
+bool AttachableObject::CalculateTarget(std::span<const Ref<HairObject>> strands, Vec2 position,
+                                       int startingIndex) {
     Ref<HairObject> nearest;
     float nearestDistance = 0;
     for (const auto& strand : strands) {
@@ -160,7 +163,8 @@ float AttachableObject::GetNewHairDelta(bool forceZero) {
 }
 
 void AttachableObject::FollowStrand() {
-    PrevPosition = std::exchange(NextPosition, currentLineRenderer->GetSkeletonWorldPosition(currentPointIndex));
+    PrevPosition =
+        std::exchange(NextPosition, currentLineRenderer->GetSkeletonWorldPosition(currentPointIndex));
     if (LockUpdate || Distance2D(PrevPosition, NextPosition) < DISCONNECT_VALUE) {
         Owner().SetPosition(NextPosition + HairAttachableDiff);
         thisAngle += GetNewHairDelta(false);

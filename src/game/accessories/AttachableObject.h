@@ -25,7 +25,8 @@ public:
     void OnUpdate() override;
     void Register() override;
     void Unregister() override;
-    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender, const Param& param) override;
+    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
+                 const Param& param) override;
     bool IsBubble() const override { return false; }
 
     /// Frees it for a new attach, in front of all others.

@@ -40,7 +40,8 @@ void AttachableOrderHandler::SetNewObject(const Ref<AttachableObject>& accessory
 }
 
 void AttachableOrderHandler::QueueAccessory(const ListAttachableElement& entry) {
-    const bool isNew = std::erase_if(CodaAccessori, [&](const auto& each) { return each.attObj == entry.attObj; }) == 0;
+    const bool isNew =
+        std::erase_if(CodaAccessori, [&](const auto& each) { return each.attObj == entry.attObj; }) == 0;
     if (CodaAccessori.size() >= MAX_ACCESSORIES) {
         const auto oldest = CodaAccessori.front().attObj;
         CodaAccessori.erase(CodaAccessori.begin());
@@ -62,7 +63,8 @@ void AttachableOrderHandler::QueueBubble(const Ref<SpriteRenderer>& sr) {
 }
 
 void AttachableOrderHandler::RemoveAccessory(const Ref<AttachableObject>& accessory) {
-    if (std::erase_if(CodaAccessori, [&](const auto& each) { return each.attObj == accessory; }) > 0) RefreshTouchPriority();
+    if (std::erase_if(CodaAccessori, [&](const auto& each) { return each.attObj == accessory; }) > 0)
+        RefreshTouchPriority();
 }
 
 void AttachableOrderHandler::RemoveBubble(const Ref<SpriteRenderer>& sr) {
@@ -103,7 +105,8 @@ int AttachableOrderHandler::TimesWorn(const AttachableListItem& item) const {
 }
 
 bool AttachableOrderHandler::AreThereAllThisAttachables(std::span<const AttachableListItem> items) const {
-    return std::ranges::all_of(items, [this](const auto& item) { return DoesThisAttachableOccursRightTimes(item); });
+    return std::ranges::all_of(items,
+                               [this](const auto& item) { return DoesThisAttachableOccursRightTimes(item); });
 }
 
 bool AttachableOrderHandler::DoesThisAttachableOccursRightTimes(const AttachableListItem& item) const {
@@ -111,7 +114,8 @@ bool AttachableOrderHandler::DoesThisAttachableOccursRightTimes(const Attachable
 }
 
 bool AttachableOrderHandler::AreAlmostOneAttachables(std::span<const AttachableListItem> items) const {
-    return items.empty() || std::ranges::any_of(items, [this](const auto& item) { return TimesWorn(item) > 0; });
+    return items.empty() ||
+           std::ranges::any_of(items, [this](const auto& item) { return TimesWorn(item) > 0; });
 }
 
 }  // namespace ringlets

@@ -26,7 +26,8 @@ std::vector<Ref<AttachableObject>> AttachableRemoval::TakeSelection() {
 }
 
 void AttachableRemoval::RemoveWithPush(bool noBubble) {
-    for (const auto& each : TakeSelection()) noBubble && each->IsBubble() ? each->DestroyMe() : each->PushAway();
+    for (const auto& each : TakeSelection())
+        noBubble && each->IsBubble() ? each->DestroyMe() : each->PushAway();
 }
 
 void AttachableRemoval::NormalRemove() {

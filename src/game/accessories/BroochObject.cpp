@@ -17,7 +17,8 @@ constexpr float kSideMargin = 0.05f;   // of the screen's width
 constexpr float kSettlingTime = 0.2f;  // seconds
 
 bool IsInView(Vec3 viewportPoint) {
-    return viewportPoint.y > 0 && viewportPoint.y < 1 && viewportPoint.x > kSideMargin && viewportPoint.x < 1 - kSideMargin;
+    return viewportPoint.y > 0 && viewportPoint.y < 1 && viewportPoint.x > kSideMargin &&
+           viewportPoint.x < 1 - kSideMargin;
 }
 
 }  // namespace
@@ -60,7 +61,8 @@ bool BroochObject::BeganActions(const MyTouch& t) {
 void BroochObject::LeaveDispenser(const MyTouch& t) {
     StopAppearing();
     Owner().SetLocalScale(Vec3{1});
-    if (PositionForTouch) Owner().SetPosition2D(Owner().Position2D() + Vec2{WorldPoint(t)} - PositionForTouch->Position2D());
+    if (PositionForTouch)
+        Owner().SetPosition2D(Owner().Position2D() + Vec2{WorldPoint(t)} - PositionForTouch->Position2D());
 }
 
 void BroochObject::MoveActions(const MyTouch& t) {
@@ -68,7 +70,8 @@ void BroochObject::MoveActions(const MyTouch& t) {
     ChangeTransform->UpdateRotation();
     const float scale = Owner().LocalScale().x * step.deltaScl;
     if (scale >= MIN_SCALE && scale <= kMaxGrowth * StartScale) ChangeTransform->UpdateScale();
-    if (IsInView(mainCamera()->WorldToViewportPoint(Owner().Position() + step.deltaPos))) ChangeTransform->UpdatePosition();
+    if (IsInView(mainCamera()->WorldToViewportPoint(Owner().Position() + step.deltaPos)))
+        ChangeTransform->UpdatePosition();
     Owner().SetPosition({Owner().Position2D(), ZHair});
 }
 

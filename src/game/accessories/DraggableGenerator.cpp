@@ -21,7 +21,7 @@ void DraggableGenerator::Describe(Fields& fields) {
 
 void DraggableGenerator::OnFirstFrame() {
     OrluxBehaviour::OnFirstFrame();
-    index = Constants::IS_CHRISTMAS ? 0 : RandomRange(0, static_cast<int>(items.size()) - 1);
+    index = Constants::IS_CHRISTMAS() ? 0 : RandomRange(0, static_cast<int>(items.size()) - 1);
     AddNewItem();
 }
 

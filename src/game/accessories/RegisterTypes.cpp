@@ -6,12 +6,13 @@
 #include "game/accessories/BroochObject.h"
 #include "game/accessories/BubbleObject.h"
 #include "game/accessories/DraggableGenerator.h"
+#include "game/accessories/ScriptBetweenScenes.h"
 
 namespace ringlets {
 
 void RegisterAccessoryTypes(TypeRegistry& types) {
     types.Add<BroochObject, BubbleObject, DraggableGenerator, AttachableOrderHandler>();
-    types.Add<JSONAttachment, AttachableJSONLoader>();
+    types.Add<JSONAttachment, AttachableJSONLoader, ScriptBetweenScenes>();
 }
 
 }  // namespace ringlets

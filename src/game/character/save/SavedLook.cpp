@@ -28,7 +28,8 @@ void JSONDress::SetJSONData(Json& node) {
 
 void JSONDress::GetJSONData(const Json& node) {
     const auto saved = LoadTemplate(kDressFolder + AsString(Member(node, "Dress")));
-    if (const auto bundle = saved ? saved->GetComponent<ClothAssetBundle>() : nullptr) Post(EventGame::evChangeCloth, bundle);
+    if (const auto bundle = saved ? saved->GetComponent<ClothAssetBundle>() : nullptr)
+        Post(EventGame::evChangeCloth, bundle);
 }
 
 void JSONRenderTex::Describe(Fields& fields) {
