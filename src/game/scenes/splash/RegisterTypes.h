@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ringlets {
+
+class TypeRegistry;
+
+void RegisterSplashTypes(TypeRegistry& types);
+
+}  // namespace ringlets

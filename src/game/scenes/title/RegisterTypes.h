@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ringlets {
+
+class TypeRegistry;
+
+void RegisterTitleTypes(TypeRegistry& types);
+
+}  // namespace ringlets

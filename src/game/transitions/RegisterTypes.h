@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ringlets {
+
+class TypeRegistry;
+
+void RegisterTransitionTypes(TypeRegistry& types);
+
+}  // namespace ringlets

@@ -1,0 +1,112 @@
+#include "game/transitions/TransitionMainGame.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiImage.h"
+#include "framework/utility/OrluxExtensions.h"
+#include "game/character/save/CharacterDataHandler.h"
+#include "game/common/Constants.h"
+#include "game/common/sound/SoundHandlers.h"
+#include "game/scenes/BaseSceneController.h"
+#include "game/transitions/Overlays.h"
+
+namespace ringlets {
+
+namespace {
+constexpr float LOADING_TIME = 4;  // seconds
+constexpr Vec2 START{-0.4f, -1.6f};
+constexpr float kMostOfBackground = 0.85f;  // a view that already shows more of its height is not widened
+// Screen shapes, as height over width.
+constexpr float kAuthoredShape = 1.33f;
+constexpr float kWidenedAbove = 1.4f;
+constexpr char kPortraitFolder[] = "portraits/";
+}  // namespace
+
+void TransitionMainGame::Describe(Fields& fields) {
+    fields("Anim", Anim);
+    fields("Oggi", Oggi);
+    fields("Circo", Circo);
+    fields("LoadingBar", LoadingBar);
+    fields("_suonoPaper1", _suonoPaper1);
+    fields("_suonoPaper2", _suonoPaper2);
+    fields("_suonoPhoto1", _suonoPhoto1);
+    fields("_suonoPhoto2", _suonoPhoto2);
+    fields.Method("SetEventEndAnimationEnter", this, &TransitionMainGame::SetEventEndAnimationEnter);
+    fields.Method("SetEventEndAnimationOut", this, &TransitionMainGame::SetEventEndAnimationOut);
+    fields.Method("PlayPaper1", this, &TransitionMainGame::PlayPaper1);
+    fields.Method("PlayPaper2", this, &TransitionMainGame::PlayPaper2);
+    fields.Method("PlayPhoto1", this, &TransitionMainGame::PlayPhoto1);
+    fields.Method("PlayPhoto2", this, &TransitionMainGame::PlayPhoto2);
+}
+
+void TransitionMainGame::OnCreate() {
+    _camera = BaseSceneController::GetCameraForTransition();
+}
+
+void TransitionMainGame::Appear() {
+    ShowCards(CharacterDataHandler::Instance()->GetCharacter()->PrefabName);
+    DetachFromCanvas(Owner(), *_camera);
+    Anim->SetTrigger("animation_start");
+}
+
+void TransitionMainGame::ShowCards(const std::string& prefabName) {
+    const bool isFestive = Constants::IS_CHRISTMAS() && prefabName == Constants::PREFAB_CHIRURGO;
+    Oggi->sprite = Sprite::Load(isFestive ? Concat(Constants::XMAS_PATH, prefabName, "_OGGI_xmas")
+                                          : Concat(kPortraitFolder, prefabName, "_OGGI"));
+    Circo->sprite = Sprite::Load(Concat(kPortraitFolder, prefabName, "_CIRCO"));
+}
+
+void TransitionMainGame::Disappear() {
+    Anim->SetTrigger("animation_out");
+    Post(EventBase::evTransitionAnimOut);
+}
+
+void TransitionMainGame::OnUpdate() {
+    if (!startLoading) return;
+    timer += DeltaTime();
+    LoadingBar->fillAmount = Clamp01(timer / LOADING_TIME);
+    startLoading = timer < LOADING_TIME;
+}
+
+void TransitionMainGame::CalculateCameraSize() {
+    _oldOrthographicSize = _camera->orthographicSize;
+    const Ref<SpriteRenderer> background = Owner().Child(0).GetComponent<SpriteRenderer>();
+    if (_oldOrthographicSize > kMostOfBackground * background->WorldBounds().Extents().y) return;
+    if (1 / TheScreen().Aspect() > kWidenedAbove) {
+        _camera->orthographicSize = GetYValueFromKnowPoint({kAuthoredShape, _oldOrthographicSize});
+    }
+}
+
+float TransitionMainGame::GetYValueFromKnowPoint(Vec2 point) {
+    return point.y + (1 / TheScreen().Aspect() - point.x) * (START.y - point.y) / (START.x - point.x);
+}
+
+void TransitionMainGame::SetEventEndAnimationEnter() {
+    EndTransitionIn.Raise();
+    startLoading = true;
+}
+
+void TransitionMainGame::SetEventEndAnimationOut() {
+    // First, because a listener may start the next overlay, which fits itself to the camera.
+    _camera->orthographicSize = _oldOrthographicSize;
+    EndTransitionOut.Raise();
+}
+
+void TransitionMainGame::PlayPaper1() {
+    _suonoPaper1->PlaySound();
+}
+
+void TransitionMainGame::PlayPaper2() {
+    _suonoPaper2->PlaySound();
+}
+
+void TransitionMainGame::PlayPhoto1() {
+    _suonoPhoto1->PlaySound();
+}
+
+void TransitionMainGame::PlayPhoto2() {
+    _suonoPhoto2->PlaySound();
+}
+
+}  // namespace ringlets
