@@ -23,6 +23,7 @@ void Cloth::Describe(Fields& fields) {
     fields("sprite", sprite);
     fields("color", color);
     fields("size", size);
+    fields("tiles", tiles);
     fields("columns", columns);
     fields("rows", rows);
     fields("gravity", gravity);
@@ -60,8 +61,8 @@ void Cloth::Weave() {
             const Vec2 rest = RestOf(column, row);
             const int i = row * columns + column;
             points.push_back({rest, rest});
-            vertices.push_back(
-                {.uv = sprite->uv.Min() + sprite->uv.Size() * (rest - Area().Min()) / Area().Size()});
+            const Vec2 across = Vec2{tiles, 1} * (rest - Area().Min()) / Area().Size();
+            vertices.push_back({.uv = sprite->uv.Min() + sprite->uv.Size() * across});
             if (row > 0 && column > 0) {
                 triangles.insert(triangles.end(),
                                  {i, i - 1, i - columns, i - 1, i - columns - 1, i - columns});

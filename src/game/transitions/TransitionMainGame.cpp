@@ -4,7 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiImage.h"
-#include "framework/utility/OrluxExtensions.h"
+#include "framework/events/IListener.h"
 #include "game/character/save/CharacterDataHandler.h"
 #include "game/common/Constants.h"
 #include "game/common/sound/SoundHandlers.h"

@@ -1,6 +1,5 @@
 #include "game/transitions/TransitionPhotoCamera.h"
 
-#include "framework/utility/OrluxExtensions.h"
 #include "game/common/EventGame.h"
 
 namespace ringlets {

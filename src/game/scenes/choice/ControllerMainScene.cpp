@@ -6,6 +6,7 @@
 #include "game/common/EventGame.h"
 #include "game/common/sound/MainThemeHandler.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/rating/UserRatingHandler.h"
 
 namespace ringlets {
 
@@ -25,6 +26,7 @@ void ControllerMainScene::OnFirstFrame() {
         theme->ActivateSnapshotMenu();
         theme->PlayMaintheme();
     }
+    UserRatingHandler::Instance()->TryToShowPanel();
 }
 
 void ControllerMainScene::Register() {
@@ -47,7 +49,7 @@ void ControllerMainScene::Choose(const CharacterData& character) {
     CharacterDataHandler::Instance()->SetCharacterToLoad(character);
     SceneManager::Instance()->LockNextTransition();
     AnalyticsManager::LogEvent(Constants::ANALYTICS_EVENT_GAME, Constants::ANALYTICS_EVENT_GEN_CHOSEN_CHARACTER,
-                               character.PrefabName, AnalyticsManager::enVerbose::LOG);
+                               character.PrefabName, AnalyticsManager::LOG);
     SceneManager::Instance()->LoadScene(Constants::GAME_SCENE_NAME, Constants::TransitionMainToGame, true);
 }
 

@@ -1,6 +1,6 @@
 #include "game/scenes/choice/PrefabSelection.h"
 
-#include "framework/utility/OrluxExtensions.h"
+#include "framework/events/IListener.h"
 #include "game/common/EventGame.h"
 
 namespace ringlets {

@@ -8,7 +8,6 @@
 #include "framework/localization/LocalizationManager.h"
 #include "framework/panels/UIManager.h"
 #include "framework/scenes/SceneManager.h"
-#include "framework/utility/OrluxExtensions.h"
 #include "game/character/save/CharacterDataHandler.h"
 #include "game/common/Constants.h"
 #include "game/common/EventGame.h"
@@ -97,7 +96,7 @@ void ControllerConfigScene::AskToReset() {
     const auto answer = [this](PossibleResponses response, const Ref<PanelBase>&) {
         if (response == PossibleResponses::YES) {
             AnalyticsManager::LogEvent(Constants::ANALYTICS_EVENT_GAME, Constants::ANALYTICS_EVENT_GEN_RESET,
-                                       "reset", AnalyticsManager::enVerbose::LOG);
+                                       "reset", AnalyticsManager::LOG);
             ResetPrefs();
         }
         CloseQuestion();

@@ -3,7 +3,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/RenderFields.h"
 #include "engine/render/SpriteRenderer.h"
-#include "framework/utility/OrluxExtensions.h"
 
 namespace ringlets {
 

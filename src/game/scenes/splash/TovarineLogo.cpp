@@ -65,7 +65,7 @@ Task<> TovarineLogo::StartNewSceneAsync() {
     if (co_await RemoteConfigurationManger::Instance()->HasFetchedOnline()) {
         co_await RealSeconds(kSecondsAfterFetch);
     }
-    const bool isHub = RemoteConfigurationManger::Instance()->GetValue<bool>(OrluxConstants::IsPlusUIActiveKey);
+    const bool isHub = RemoteValue<bool>(OrluxConstants::IsPlusUIActiveKey);
     const std::string sceneToLoad = isHub ? Constants::PLAY_SCENE_NAME : Constants::COVER_SCENE_NAME;
     if (SlowInit || ThePreferences().GetInt(Constants::FIRST_START) == 0) {
         ThePreferences().SetInt(Constants::FIRST_START, 1);
