@@ -11,7 +11,13 @@
 #include "game/common/sound/SoundHandlers.h"
 #include "game/hair/RegisterTypes.h"
 #include "game/scenes/RegisterTypes.h"
+#include "game/scenes/choice/RegisterTypes.h"
+#include "game/scenes/credits/RegisterTypes.h"
+#include "game/scenes/settings/RegisterTypes.h"
+#include "game/scenes/splash/RegisterTypes.h"
+#include "game/scenes/title/RegisterTypes.h"
 #include "game/tools/RegisterTypes.h"
+#include "game/transitions/RegisterTypes.h"
 
 namespace ringlets {
 
@@ -24,6 +30,12 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterCharacterTypes(types);
     RegisterCharacterSaveTypes(types);
     RegisterDeviceLayoutTypes(types);
+    RegisterTransitionTypes(types);
+    RegisterSplashTypes(types);
+    RegisterTitleTypes(types);
+    RegisterChoiceTypes(types);
+    RegisterSettingsTypes(types);
+    RegisterCreditsTypes(types);
     RegisterGameSceneTypes(types);
     RegisterToolTypes(types);
 }

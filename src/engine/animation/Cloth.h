@@ -40,7 +40,7 @@ private:
     float Brightness(int column, int row) const;
 
     std::shared_ptr<Sprite> sprite;
-    Vec2 size{0};  // units, around the object; the sprite's own rectangle when zero
+    Vec2 size{0};     // units, around the object; the sprite's own rectangle when zero
     float tiles = 1;  // times that a repeating texture goes across
     int columns = 24;
     int rows = 14;

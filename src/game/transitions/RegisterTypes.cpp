@@ -10,7 +10,8 @@
 namespace ringlets {
 
 void RegisterTransitionTypes(TypeRegistry& types) {
-    types.Add<TransitionMainGame, TransitionPhotoCamera, TransitionSingleImage, TransitionSipario, TransitionVideo, ResizeVideo>();
+    types.Add<TransitionMainGame, TransitionPhotoCamera, TransitionSingleImage, TransitionSipario,
+              TransitionVideo, ResizeVideo>();
 }
 
 }  // namespace ringlets

@@ -34,7 +34,8 @@ void ControllerMainScene::Register() {
     Listen(EventGame::evMainSceneSelection, EventBase::evSureBackToPrevious);
 }
 
-void ControllerMainScene::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param& param) {
+void ControllerMainScene::OnEvent(const EventBase& event, std::string_view, Ref<Component>,
+                                  const Param& param) {
     if (event == EventBase::evSureBackToPrevious) {
         GenericAudio->PlaySound();
     } else if (!hasBeenSelected && !SceneManager::Instance()->TransitionActive()) {
@@ -48,8 +49,9 @@ void ControllerMainScene::Choose(const CharacterData& character) {
     SelectionAudio->PlaySound();
     CharacterDataHandler::Instance()->SetCharacterToLoad(character);
     SceneManager::Instance()->LockNextTransition();
-    AnalyticsManager::LogEvent(Constants::ANALYTICS_EVENT_GAME, Constants::ANALYTICS_EVENT_GEN_CHOSEN_CHARACTER,
-                               character.PrefabName, AnalyticsManager::LOG);
+    AnalyticsManager::LogEvent(Constants::ANALYTICS_EVENT_GAME,
+                               Constants::ANALYTICS_EVENT_GEN_CHOSEN_CHARACTER, character.PrefabName,
+                               AnalyticsManager::LOG);
     SceneManager::Instance()->LoadScene(Constants::GAME_SCENE_NAME, Constants::TransitionMainToGame, true);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/touch/TouchObject2D.h"
-#include "game/character/save/CharacterData.h"
+#include "game/character/save/CharacterDataHandler.h"
 
 namespace ringlets {
 

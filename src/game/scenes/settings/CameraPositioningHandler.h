@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/common/layout/ModifierBasedOnDevice.h"
+#include "game/common/layout/DeviceModifiers.h"
 
 namespace ringlets {
 

@@ -71,7 +71,8 @@ void ControllerConfigScene::Unregister() {
 
 void ControllerConfigScene::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param&) {
     const bool waitsForAnswer = event == EventBase::evSettingsCredits ||
-                                event == EventGame::evGoToTovarineStore || event == EventBase::evSettingsReset;
+                                event == EventGame::evGoToTovarineStore ||
+                                event == EventBase::evSettingsReset;
     if (Poc && waitsForAnswer) return;
 
     GenericAudio->PlaySound();
@@ -82,11 +83,13 @@ void ControllerConfigScene::OnEvent(const EventBase& event, std::string_view, Re
     } else if (event == EventBase::evSettingsReset) {
         AskToReset();
     } else if (event == EventBase::evSettingsCredits) {
-        SceneManager::Instance()->LoadScene(Constants::CREDITS_SCENE_NAME, Constants::TransitionSipario, true);
+        SceneManager::Instance()->LoadScene(Constants::CREDITS_SCENE_NAME, Constants::TransitionSipario,
+                                            true);
     } else if (event == EventGame::evGoToTovarineStore) {
         OpenWebSite();
     } else if (event == EventBase::evRateGame) {
-        Bridge::Instance()->ShowStoreView(Concat("market://details?id=", Constants::Bundle_Identifier_Android));
+        Bridge::Instance()->ShowStoreView(
+            Concat("market://details?id=", Constants::Bundle_Identifier_Android));
     }
 }
 
@@ -112,7 +115,8 @@ void ControllerConfigScene::ResetPrefs() {
     Post(EventBase::evResetButtonsMusic);
     SetSwitch(Constants::MUSIC_ON_OFF, kMusicBus, true);
     SetSwitch(Constants::SOUNDFX_ON_OFF, kEffectsBus, true);
-    for (const Constants::CastMember& member : Constants::kCast) ThePreferences().SetInt(member.portraitKey, 0);
+    for (const Constants::CastMember& member : Constants::kCast)
+        ThePreferences().SetInt(member.portraitKey, 0);
     ThePreferences().SetInt(Constants::TUTORIAL, 0);
     ThePreferences().Save();
     CharacterDataHandler::Instance()->FlushCurrentPref();

@@ -9,7 +9,8 @@
 namespace ringlets {
 
 void RegisterSettingsTypes(TypeRegistry& types) {
-    types.Add<CameraPositioningHandler, ControllerConfigScene, GancioController, MoveRopeObjectHandler, ButtonConfig, ButtonOnOff, LampOnOff>();
+    types.Add<CameraPositioningHandler, ControllerConfigScene, GancioController, MoveRopeObjectHandler,
+              ButtonConfig, ButtonOnOff, LampOnOff>();
 }
 
 }  // namespace ringlets

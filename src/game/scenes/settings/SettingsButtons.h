@@ -25,7 +25,9 @@ public:
     void Register() override;
     void TouchEnded(const MyTouch& t) override;
     /// The game has been reset.
-    void OnEvent(const EventBase&, std::string_view, Ref<Component>, const Param&) override { SetState(true); }
+    void OnEvent(const EventBase&, std::string_view, Ref<Component>, const Param&) override {
+        SetState(true);
+    }
 
     void SetState(bool isOn);
     bool getState() const { return IsOn; }

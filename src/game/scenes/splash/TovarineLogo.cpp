@@ -3,11 +3,11 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Preferences.h"
-#include "framework/lifecycle/OrluxConstants.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/utility/Utility.h"
 #include "game/common/Constants.h"
 #include "game/common/sound/MainThemeHandler.h"
+#include "game/scenes/BaseSceneController.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/remote_config/RemoteConfigurationManger.h"
 
@@ -36,7 +36,8 @@ void TovarineLogo::OnFirstFrame() {
 
 void TovarineLogo::Register() {
     skeletonAnimation->State().Completed.Connect(this, &TovarineLogo::SkeletonAnimationState_Complete);
-    Listen(EventBase::evKidsControlEndedOk, EventBase::evKidsControlEndedFail, EventBase::evKidsControlClosed);
+    Listen(EventBase::evKidsControlEndedOk, EventBase::evKidsControlEndedFail,
+           EventBase::evKidsControlClosed);
 }
 
 void TovarineLogo::Unregister() {
@@ -62,11 +63,10 @@ void TovarineLogo::OnEvent(const EventBase&, std::string_view, Ref<Component>, c
 
 Task<> TovarineLogo::StartNewSceneAsync() {
     stage = Stage::Leaving;
-    if (co_await RemoteConfigurationManger::Instance()->HasFetchedOnline()) {
+    if (co_await RemoteConfigurationManger::HasFetchedOnline()) {
         co_await RealSeconds(kSecondsAfterFetch);
     }
-    const bool isHub = RemoteValue<bool>(OrluxConstants::IsPlusUIActiveKey);
-    const std::string sceneToLoad = isHub ? Constants::PLAY_SCENE_NAME : Constants::COVER_SCENE_NAME;
+    const std::string_view sceneToLoad = BaseSceneController::HomeSceneName();
     if (SlowInit || ThePreferences().GetInt(Constants::FIRST_START) == 0) {
         ThePreferences().SetInt(Constants::FIRST_START, 1);
         SceneManager::Instance()->LoadScene(sceneToLoad, Constants::TransitionVideo, true);

@@ -7,7 +7,8 @@
 namespace ringlets {
 
 void RegisterTitleTypes(TypeRegistry& types) {
-    types.Add<SimpleButton, MaterialAspectChanger, SpriteAspectChanger, ADVController, VignetteControllerIntro, Controller_CoverScene, Controller_PlayScene>();
+    types.Add<SimpleButton, MaterialAspectChanger, SpriteAspectChanger, ADVController,
+              VignetteControllerIntro, Controller_CoverScene, Controller_PlayScene>();
 }
 
 }  // namespace ringlets
