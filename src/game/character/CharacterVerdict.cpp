@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/accessories/AttachableOrderHandler.h"
 #include "game/character/CharacterController.h"
 #include "game/character/dress/DressCollector.h"
 #include "game/hair/HairHead.h"
@@ -16,7 +17,17 @@ enum LengthClass { kNoLength = -1, kShort, kMiddle, kLong };
 constexpr int kLengthWillDo = 0;
 constexpr int kLengthIsWrong = -1;
 
+/// The strongman's portrait is met by either his accessory or his moustache.
+constexpr std::string_view kTrainerSkin = "TRAINER";
+
 }  // namespace
+
+bool CharacterController::IsCorrect() const {
+    if (!IsDressCorrect() || !IsDominantColorCorrect()) return false;
+    if (skeletonAnimation->InitialSkinName() == kTrainerSkin)
+        return IsAccessoriesOk() || AreMustacheCorrect();
+    return IsAccessoriesOk() && AreMustacheCorrect();
+}
 
 bool CharacterController::AreYouSatisfied(MoodTools tool, std::string_view param) const {
     switch (tool) {
@@ -61,6 +72,23 @@ bool CharacterController::IsDominantColorCorrect() const {
 
 bool CharacterController::IsDressCorrect() const {
     return dress->CurrentBundle == model->targetDressName;
+}
+
+bool CharacterController::IsAccessoriesOk() const {
+    return AttachableOrderHandler::Instance()->AreAlmostOneAttachables(model->targetAccessories);
+}
+
+bool CharacterController::AreAccessoriesCorrect() const {
+    return AttachableOrderHandler::Instance()->AreThereAllThisAttachables(model->targetAccessories);
+}
+
+bool CharacterController::IsAccessoryOk(std::string_view name) const {
+    const auto& targets = model->targetAccessories;
+    const auto target = std::find_if(targets.begin(), targets.end(), [name](const AttachableListItem& item) {
+        return item.Ao && item.Ao->Name() == name;
+    });
+    return target != targets.end() &&
+           AttachableOrderHandler::Instance()->DoesThisAttachableOccursRightTimes(*target);
 }
 
 }  // namespace ringlets

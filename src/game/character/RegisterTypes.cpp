@@ -7,6 +7,7 @@
 #include "game/character/MoveConstraints.h"
 #include "game/character/SkeletonMaterialSwitcher.h"
 #include "game/character/dress/ClothMixMatch.h"
+#include "game/character/dress/ClothObject.h"
 #include "game/character/dress/DressCollector.h"
 #include "game/character/face/FaceBehaviour.h"
 #include "game/character/mood/CharacterActions.h"
@@ -18,7 +19,7 @@ void RegisterCharacterTypes(TypeRegistry& types) {
     types.Add<CharacterController, CharacterModel, CharacterAudio, MoveConstraints>();
     types.Add<SkeletonMaterialSwitcher, CharacterSwitcher>();
     types.Add<FaceBehaviour, CheekElement, LipElement, DirtyFaceElement>();
-    types.Add<ClothAsset, ClothAssetBundle, ClothMixMatch, ChangeVisualCloth, DressCollector>();
+    types.Add<ClothAsset, ClothAssetBundle, ClothObject, ClothMixMatch, ChangeVisualCloth, DressCollector>();
     types.Add<CharacterStateController, TimingController>();
     types.Add<ActionAfterBolt, ActionBolt, ActionCannon, ActionDisappointed, ActionGlitter, ActionIdle,
               ActionJump, ActionLockConstraints, ActionOccasional, ActionSatisfied, ActionSleep,

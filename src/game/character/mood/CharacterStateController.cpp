@@ -46,6 +46,8 @@ void CharacterStateController::OnEvent(const EventBase& event, std::string_view 
         Character->SetJumpAnimation();
     } else if (event == EventGame::evTestCorrectDress) {
         if (Character->IsDressCorrect()) Cheer();
+    } else if (event == EventGame::evTestCorrectAttachable) {
+        if (param.Is<std::string>() && Character->IsAccessoryOk(param.Get<std::string>())) Cheer();
     } else if (event == EventGame::evResetToIdle) {
         // A mood that is still due would show in the photo scene, where nothing returns it to idle.
         Character->ReferenceCheck();
