@@ -18,6 +18,14 @@ Json ReadJson(const Context& context, const Path& source) {
     return Json::parse(context.Read(source), nullptr, true, true);
 }
 
+Json ReadStyle(const Context& context, const Path& source) {
+    const Json own = ReadJson(context, source);
+    if (!own.contains("extends")) return own;
+    Json style = ReadStyle(context, Path{kStyleFolder} / (AsString(own["extends"]) + ".json"));
+    style.update(own);
+    return style;
+}
+
 /// A rig's bones by name, with what it inherits.
 Json ReadBones(const Context& context, const std::string& rigName) {
     const Json rig = ReadJson(context, "rigs/" + rigName + ".json");
@@ -56,7 +64,7 @@ std::vector<RootRow> RootRows(const Json& scalp, const Json& bones) {
 }
 
 Outputs BakeStyle(const Path& source, const Context& context) {
-    const Json style = ReadJson(context, source);
+    const Json style = ReadStyle(context, source);
     const Json scalps = ReadJson(context, kScalps);
     const Json bones = ReadBones(context, style.value("rig", "characters/base"));
     const auto head = [&](const std::string& scalp) -> Json {
@@ -87,14 +95,14 @@ bool HairStyleStep::Takes(const Path& source) const {
 
 std::vector<Job> HairStyleStep::Plan(const std::vector<Path>& sources, const Context& context) const {
     if (sources.empty()) return {};
-    std::vector<Path> shared{kScalps};
+    std::vector<Path> shared = sources;  // styles may extend each other
+    shared.emplace_back(kScalps);
     for (const auto& rig : std::filesystem::directory_iterator{context.sourceFolder / kRigFolder}) {
         shared.push_back(kRigFolder / rig.path().filename());
     }
     std::vector<Job> jobs;
     for (const Path& source : sources) {
         jobs.push_back({source, shared, [&context, source] { return BakeStyle(source, context); }});
-        jobs.back().inputs.push_back(source);
     }
     return jobs;
 }

@@ -125,7 +125,7 @@ std::string DrawLeaf(const LockShape& shape) {
         curlShare > 0 ? Sliver("groove", spine, 1 - curlShare, 1, -1.05f, 0.4f * shape.spiral) : "";
     return Outline("body", spine) + groove +
            Sliver("underside", spine, 0.08f, 0.97f - 0.3f * shape.spiral, 0.93f, -0.5f) +
-           Sliver("parting", spine, 0.14f + shift, 0.72f - 0.25f * shape.spiral, -0.2f, 0.11f) +
+           Sliver("parting", spine, 0.08f + shift, 0.72f - 0.25f * shape.spiral, -0.2f, 0.11f) +
            Sliver("parting", spine, 0.36f - shift, 0.92f - 0.35f * shape.spiral, 0.2f, 0.13f) +
            Sliver("shine", spine, 0.16f + shift, 0.5f + shift, -0.68f, 0.28f) +
            Sliver("shine", spine, 0.62f + shift, 0.86f, Lerp(-0.55f, 0.7f, shape.spiral),

@@ -4,7 +4,7 @@
 
 uniform float _Time;
 
-const float kCellPixels = 42.0;  // of the texture, for one star
+const float kCellPixels = 52.0;  // of the texture, for one star
 
 vec3 Random3(vec2 cell) {
     vec3 p = fract(cell.xyx * vec3(0.1031, 0.1030, 0.0973));

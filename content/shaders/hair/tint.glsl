@@ -2,7 +2,7 @@
 // so shadows deepen the colour instead, and the shine lightens it.
 vec4 TintedLock(vec2 uv) {
     const float kBody = 0.92, kEdge = 0.6;  // greys of the texture
-    const vec3 kDarkest = vec3(0.2, 0.13, 0.21);
+    const vec3 kDarkest = vec3(0.26, 0.17, 0.27);
 
     vec4 texel = MainTexel(uv);
     float grey = texel.g / max(texel.a, 0.004);

@@ -24,6 +24,7 @@ void CustomLineRenderer::Describe(Fields& fields) {
     fields("ZOrderForAll", ZOrderForAll);
     fields("Length_Divider", Length_Divider);
     fields("SecondMeshObjectName", SecondMeshObjectName);
+    fields("IsMeshVisible", isMeshVisible);
     fields("ColorShaderName", ColorShaderName);
     fields("MeshMaterialAsset", MeshMaterialAsset);
     fields("SecondaryMaterialAsset", SecondaryMaterialAsset);
@@ -33,6 +34,7 @@ void CustomLineRenderer::OnCreate() {
     OrluxBehaviour::OnCreate();
     InitPrimaryMesh();
     InitSecondaryMesh();
+    SetVisible(isMeshVisible);
 }
 
 void CustomLineRenderer::InitPrimaryMesh() {

@@ -19,7 +19,6 @@ constexpr float kColorLockTime = 0.025f;
 constexpr float kEyesZoneRadius = 2;
 constexpr float kWetGravity = 100;
 constexpr float kVelocityLockLength = 0.25f;
-constexpr int kWeightedPoint = 2;
 
 /// Short locks are narrower, so that their curls stay round.
 float WidthShare(float length) {
@@ -86,7 +85,23 @@ void HairObject::OnUpdate() {
     if (!IsRibbonShown()) return;
     if (EyesZoneOn) AvoidEyes();
     if (Now() - startTimeOff >= deltaTimeOff) HairOff();
+    LimitBending();
     if (RefreshControlPoints()) RefreshLine();
+}
+
+void HairObject::LimitBending() {
+    // Joints alone let a strand fold flat on itself, which a wide ribbon shows as a crease.
+    constexpr float kLeastCosine = 0.6f, kSine = 0.8f;  // of the sharpest turn, 53 degrees
+    const auto at = [this](int i) -> Vec2 { return Point(i).Owner().LocalPosition(); };
+    for (int i = 2; i < kControlPointCount; ++i) {
+        const Vec2 heading = Normalized(at(i - 1) - at(i - 2)), link = at(i) - at(i - 1);
+        const float length = glm::length(link);
+        if (heading == Vec2{0} || glm::dot(heading, link) >= (kLeastCosine - 1e-3f) * length) continue;
+        const Vec2 left{-heading.y, heading.x};
+        const Vec2 allowed = heading * kLeastCosine + left * std::copysign(kSine, glm::dot(left, link));
+        const Vec2 shift = allowed * length - link;
+        for (int k = i; k < kControlPointCount; ++k) Point(k).Owner().SetLocalPosition({at(k) + shift, 0});
+    }
 }
 
 void HairObject::AvoidEyes() {
@@ -158,7 +173,8 @@ void HairObject::DisableGravity() {
 }
 
 void HairObject::SetWetGravity(float scale) {
-    Point(kWeightedPoint).Body().gravityScale = scale * kWetGravity;
+    // The tip too, or it would stay behind as a hook.
+    for (const int i : {2, 3}) Point(i).Body().gravityScale = scale * kWetGravity;
 }
 
 void HairObject::stopAllControlPoints() {

@@ -151,6 +151,7 @@ private:
     void SetFrozen(bool frozen);
     void FreezeAfter(float seconds);
     void AvoidEyes();
+    void LimitBending();
 
     bool TakeCutLock(int index);
     void ShortenTo(int index, float newLength, Texture_Type type);

@@ -59,7 +59,7 @@ Vec2 Scalp::BonePosition(int bone) const {
 }
 
 void Scalp::StrewStubble(int row, SceneObject& parent, float scale) const {
-    constexpr float kInset = 0.3f;  // keeps it inside the skull's outline
+    constexpr float kInset = 0.38f;  // keeps it inside the skull's outline
     std::vector<Vec3> points;
     for (const auto& point : Owner().FindChild(kStrandRows[row].name)->Children())
         points.push_back(point->LocalPosition());
