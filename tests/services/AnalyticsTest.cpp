@@ -79,6 +79,19 @@ TEST_F(AnalyticsTest, ABatchHasExactlyItsMembersInOrder) {
                      R"("label":"","bundle":")", TheAppInfo().identifier, R"("}}]})"));
 }
 
+TEST_F(AnalyticsTest, APlayThroughArrivesScreenByScreen) {
+    Play(R"(load Splash_Scene
+            until scene Cover_Scene
+            wait 2
+            tap Play
+            until scene Main_Scene)");
+    std::vector<std::string> screens;
+    for (const Json& record : Deliver()) {
+        if (record["event_type"] == "SCREEN") screens.push_back(record["event_properties"]["action"]);
+    }
+    EXPECT_THAT(screens, ElementsAre("LOGO_SCENE", "COVER_SCENE", "MAIN_SCENE"));
+}
+
 TEST_F(AnalyticsTest, OnlyImportantEventsWaitAndVerbosityFilters) {
     Log("early");
     Log("early but important", AnalyticsManager::IMPORTANT);

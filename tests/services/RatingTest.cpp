@@ -57,10 +57,11 @@ TEST_F(RatingTest, ItIsOfferedOnlineFromTheFourthPlayAndAgainWhenTheIntervalHasP
     EXPECT_TRUE(IsOffered());
 }
 
-TEST_F(RatingTest, AHighVoteOpensTheReviewPage) {
-    Boot();
-    ASSERT_TRUE(IsOffered());
-    Play(R"(tap "Star 4"
+TEST_F(RatingTest, InTheChoiceOfCharacterAHighVoteOpensTheReviewPage) {
+    Play(R"(load Main_Scene
+            until text Are you enjoying the show?
+            wait 1
+            tap "Star 4"
             until text Thank you!
             until no object PanelRate(Clone)
             wait 5)");
