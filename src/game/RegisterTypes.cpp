@@ -2,6 +2,8 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/accessories/RegisterTypes.h"
+#include "game/scenes/makeover/RegisterTypes.h"
+#include "game/table/RegisterTypes.h"
 #include "game/character/RegisterTypes.h"
 #include "game/character/save/RegisterTypes.h"
 #include "game/common/EventGame.h"
@@ -38,6 +40,8 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterCreditsTypes(types);
     RegisterGameSceneTypes(types);
     RegisterToolTypes(types);
+    RegisterTableTypes(types);
+    RegisterMakeoverTypes(types);
 }
 
 }  // namespace ringlets

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ringlets {
+
+class TypeRegistry;
+
+void RegisterTableTypes(TypeRegistry& types);
+
+}  // namespace ringlets

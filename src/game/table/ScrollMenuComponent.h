@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/Curve.h"
+#include "framework/touch/TouchObject2D.h"
+
+namespace ringlets {
+
+/// The tool table: a strip of slots that a finger drags sideways, and that then snaps to one of them.
+class ScrollMenuComponent final : public TouchObject2D {
+public:
+    enum class Mode { HORIZONTAL = 1, VERTICAL = 2 };
+
+    /// Posted with the number of the slot that the strip is heading for.
+    static constexpr EventBase evMovementScroll{"evMovementScroll"};
+
+    void Describe(Fields& fields) override;
+    void OnUpdate() override;
+    bool TouchBegan(const MyTouch& t) override;
+    void TouchMoved(const MyTouch& t) override;
+    void TouchEnded(const MyTouch& t) override;
+
+    /// A locked strip neither takes fingers nor snaps.
+    void SetLock(bool toLock) { ScrollLock = _isPanelDragged = toLock; }
+    /// Jumps there. A number that is no slot's does nothing.
+    void MoveToSlot(int number);
+    Vec2 GetPosition() const { return Owner().Position2D(); }
+    /// The slot nearest to the destination.
+    int GetCurrentSlot() const;
+    /// Where the strip snaps to: the nearest slot, but the next one on after a short pull.
+    int GetNextSlot() const;
+
+private:
+    int SlotCount() const { return static_cast<int>(_SlotPosition.size()); }
+    /// From a slot's marker to the destination.
+    Vec2 WayOf(int slot) const { return _Destination->Position2D() - _SlotPosition.at(slot)->Position2D(); }
+    float MagnetSpeed() const;
+    void Shift(Vec2 way) { Owner().SetPosition2D(GetPosition() + way); }
+
+    Mode ScrollMode = Mode::HORIZONTAL;
+    Curve CurveVelocity;  // linear when empty
+    float _magnetForce = 10;
+    float _MinDistanceToJump = 1;  // world units
+    std::vector<Ref<SceneObject>> _SlotPosition;
+    Ref<SceneObject> _Destination;
+    Vec2 _direction{1, 0};
+
+    Vec2 _prevTouchPos{0};
+    int _initialSlot = 0;
+    bool _isPanelDragged = false;
+    bool _discardedTouch = false;
+    bool ScrollLock = false;
+};
+
+}  // namespace ringlets
