@@ -2,8 +2,6 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/accessories/RegisterTypes.h"
-#include "game/scenes/makeover/RegisterTypes.h"
-#include "game/table/RegisterTypes.h"
 #include "game/character/RegisterTypes.h"
 #include "game/character/save/RegisterTypes.h"
 #include "game/common/EventGame.h"
@@ -18,6 +16,8 @@
 #include "game/scenes/settings/RegisterTypes.h"
 #include "game/scenes/splash/RegisterTypes.h"
 #include "game/scenes/title/RegisterTypes.h"
+#include "game/scenes/makeover/RegisterTypes.h"
+#include "game/table/RegisterTypes.h"
 #include "game/tools/RegisterTypes.h"
 #include "game/transitions/RegisterTypes.h"
 

@@ -27,7 +27,8 @@ void DefaultObjectHandler::OnEvent(const EventBase&, std::string_view, Ref<Compo
 }
 
 void DefaultObjectHandler::NextDefaultObject() {
-    if (currentIndex >= 0 && currentIndex < std::ssize(DefaultObjectsPerIndex)) Choose(*DefaultObjectsPerIndex[currentIndex]);
+    if (currentIndex >= 0 && currentIndex < std::ssize(DefaultObjectsPerIndex))
+        Choose(*DefaultObjectsPerIndex[currentIndex]);
 }
 
 void DefaultObjectHandler::SetFakeButton() {

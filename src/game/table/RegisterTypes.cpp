@@ -8,7 +8,8 @@
 namespace ringlets {
 
 void RegisterTableTypes(TypeRegistry& types) {
-    types.Add<ScrollMenuComponent, DefaultObjectHandler, InitialSlot, LittleSlotBall, TableFollower, ScrollLockHandler>();
+    types.Add<ScrollMenuComponent, DefaultObjectHandler, InitialSlot, LittleSlotBall, TableFollower,
+              ScrollLockHandler>();
     types.Add<ButtonPhotoCamera, ButtonArrowToPhoto, CheckPhotoScene, GoToPhoto>();
 }
 

@@ -26,7 +26,9 @@ void InitialSlot::OnFirstFrame() {
     const std::string previous = SceneManager::Instance()->GetPreviousSceneName();
     const bool isFromPhoto = previous == Constants::PHOTO_SCENE_NAME;
     // From anywhere else the table stays where it is, but still says so: that chooses the first tool.
-    ScrollTable->MoveToSlot(isFromPhoto || previous == Constants::MAIN_SCENE_NAME ? InitalSlotFromMain : ScrollTable->GetCurrentSlot());
+    ScrollTable->MoveToSlot(isFromPhoto || previous == Constants::MAIN_SCENE_NAME
+                                ? InitalSlotFromMain
+                                : ScrollTable->GetCurrentSlot());
     if (!isFromPhoto) return;
     After(kPhotoSlotDelay, [this] {
         ScrollTable->MoveToSlot(InitialSlotFromPhoto);

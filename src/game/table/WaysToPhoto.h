@@ -40,7 +40,9 @@ public:
 
     void Describe(Fields& fields) override;
     void Register() override;
-    void OnEvent(const EventBase&, std::string_view, Ref<Component>, const Param&) override { Stop(RefAutoMovement); }
+    void OnEvent(const EventBase&, std::string_view, Ref<Component>, const Param&) override {
+        Stop(RefAutoMovement);
+    }
     bool BeganActions(const MyTouch& t) override;
     void EndActions(const MyTouch&) override;
 

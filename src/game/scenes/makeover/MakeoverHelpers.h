@@ -20,7 +20,9 @@ class SwitchManichino final : public OrluxBehaviour, public IListener {
 public:
     void Describe(Fields& fields) override;
     void Register() override;
-    void OnEvent(const EventBase&, std::string_view, Ref<Component>, const Param&) override { SetManichino(); }
+    void OnEvent(const EventBase&, std::string_view, Ref<Component>, const Param&) override {
+        SetManichino();
+    }
 
     void SetManichino();
 
