@@ -41,7 +41,9 @@ void ScreenAnchor::Describe(Fields& fields) {
 }
 
 void ScreenAnchor::ModifyObjects() {
-    Owner().SetPosition2D(Owner().Position2D() + anchor * Camera::Main()->HalfSize());
+    const Camera& camera = *Camera::Main();
+    const Vec2 middle = &camera.Owner() == &Owner() ? Vec2{0} : camera.Owner().Position2D();
+    Owner().SetPosition2D(Owner().Position2D() + middle + anchor * camera.HalfSize());
 }
 
 void MirinoScaler::Describe(Fields& fields) {

@@ -30,7 +30,8 @@ public:
     void ModifyObjects() override;
 };
 
-/// Moves its object to a point of the screen's frame, wherever the camera's size has put that.
+/// Moves its object to a point of the screen's frame, wherever the camera's size has put that. On the
+/// camera itself it pins the opposite edge of the view to the authored position.
 class ScreenAnchor final : public ModifierBasedOnDevice {
 public:
     void Describe(Fields& fields) override;
