@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/character/CharacterController.h"
+#include "game/character/dress/ClothAssetBundle.h"
 #include "game/common/EventGame.h"
 #include "support/GameTest.h"
 
@@ -17,6 +18,11 @@ protected:
         character->LockConstraints(false);
         Post(EventGame::evStart);
         Post(EventGame::evStartPostCheckTutorial);
+    }
+
+    static void Wear(const std::string& dress) {
+        Post(EventGame::evChangeCloth,
+             LoadTemplate("ClothAssetBundle/" + dress)->GetComponent<ClothAssetBundle>());
     }
 
     std::string Playing(int track = 0) const { return skeleton->State().Current(track)->Name(); }

@@ -1,3 +1,4 @@
+#include "game/accessories/BubbleObject.h"
 #include "game/character/CharacterFixture.h"
 #include "game/character/face/FaceBehaviour.h"
 
@@ -34,6 +35,23 @@ TEST_F(FaceTest, DirtAndSootComeAtOnceAndAreRubbedOffTogether) {
     for (int i = 0; i < 40; ++i) EXPECT_TRUE(FindComponent<DirtyFaceElement>()->CheckAndRemove(2, 0, 2));
     EXPECT_NEAR(Shown("dirt").a, 0, 0.051);
     EXPECT_NEAR(Shown("soot").a, 0, 0.051);
+}
+
+TEST_F(FaceTest, ADirtyFaceCanBeWashedFromTheFifteenthBubble) {
+    const auto face = FindComponent<FaceBehaviour>();
+    const auto foam = CreateObject("Foam");
+    foam->SetActive(false);
+    const auto bubble = foam->AddComponent<BubbleObject>();
+    Post(EventGame::evMakeHairDirty);
+    face->RemoveOldAttachable(bubble);
+    face->EvaluateNewAttachable(character);
+    for (int i = 0; i < 14; ++i) face->EvaluateNewAttachable(bubble);
+    EXPECT_FALSE(face->GetCleanFlag());
+    face->EvaluateNewAttachable(bubble);
+    EXPECT_TRUE(face->GetCleanFlag());
+    face->RemoveOldAttachable(bubble);
+    Post(EventGame::evShowerBegan);
+    EXPECT_FALSE(face->GetCleanFlag());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/accessories/BubbleObject.h"
 #include "game/common/EventGame.h"
 
 namespace ringlets {
@@ -9,10 +10,6 @@ namespace ringlets {
 namespace {
 
 constexpr int BUBBLES_THRESHOLD = 15;
-
-bool IsBubble(const Ref<Component>& accessory) {
-    return accessory && accessory->TypeName() == "BubbleObject";
-}
 
 }  // namespace
 
@@ -26,11 +23,11 @@ void FaceBehaviour::Register() {
 }
 
 void FaceBehaviour::EvaluateNewAttachable(const Ref<Component>& accessory) {
-    if (IsBubble(accessory) && ++NumBubbles >= BUBBLES_THRESHOLD) CleanFlag = true;
+    if (accessory.IsExactly<BubbleObject>() && ++NumBubbles >= BUBBLES_THRESHOLD) CleanFlag = true;
 }
 
 void FaceBehaviour::RemoveOldAttachable(const Ref<Component>& accessory) {
-    if (IsBubble(accessory) && NumBubbles > 0) --NumBubbles;
+    if (accessory.IsExactly<BubbleObject>() && NumBubbles > 0) --NumBubbles;
 }
 
 void FaceBehaviour::CheckForReset() {

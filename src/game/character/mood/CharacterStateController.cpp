@@ -3,17 +3,24 @@
 #include "framework/scenes/SceneManager.h"
 #include "game/common/Constants.h"
 #include "game/common/EventGame.h"
+#include "game/tools/cut/Growth.h"
+#include "game/tools/cut/Scissors.h"
+#include "game/tools/cut/Shavers.h"
 
 namespace ringlets {
 
 namespace {
 
 /// The tools that the character has an opinion on, by their exact class. Colouring leaves it unmoved.
-constexpr std::pair<std::string_view, MoodTools> kJudgedTools[] = {
-    {"HairToolScissors", MoodTools::SCISSORS}, {"HairToolGrowth", MoodTools::GROWTH},
-    {"HairToolRazor", MoodTools::RAZOR},       {"MustacheToolScissors", MoodTools::M_SCISSORS},
-    {"MustacheToolRazor", MoodTools::M_RAZOR}, {"MustacheToolGrowth", MoodTools::M_GROWTH},
-};
+MoodTools MoodOf(const Ref<Component>& tool) {
+    if (tool.IsExactly<HairToolScissors>()) return MoodTools::SCISSORS;
+    if (tool.IsExactly<HairToolGrowth>()) return MoodTools::GROWTH;
+    if (tool.IsExactly<HairToolRazor>()) return MoodTools::RAZOR;
+    if (tool.IsExactly<MustacheToolScissors>()) return MoodTools::M_SCISSORS;
+    if (tool.IsExactly<MustacheToolRazor>()) return MoodTools::M_RAZOR;
+    if (tool.IsExactly<MustacheToolGrowth>()) return MoodTools::M_GROWTH;
+    return MoodTools::NONE;
+}
 
 }  // namespace
 
@@ -73,11 +80,10 @@ void CharacterStateController::ReactToTool(const Ref<Component>& tool) {
 }
 
 void CharacterStateController::JudgeStroke(const Ref<Component>& tool, std::string_view tag) {
-    for (const auto& [type, toolParam] : kJudgedTools) {
-        if (!tool || tool->TypeName() != type) continue;
-        NotifyEvent(Character->AreYouSatisfied(toolParam, tag) ? EventGame::evSatisfied
-                                                               : EventGame::evDisappoint);
-    }
+    const MoodTools toolParam = MoodOf(tool);
+    if (toolParam == MoodTools::NONE) return;
+    NotifyEvent(Character->AreYouSatisfied(toolParam, tag) ? EventGame::evSatisfied
+                                                           : EventGame::evDisappoint);
 }
 
 void CharacterStateController::Cheer() {
