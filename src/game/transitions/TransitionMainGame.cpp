@@ -6,7 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "framework/events/IListener.h"
 #include "game/character/save/CharacterDataHandler.h"
-#include "game/common/Constants.h"
+#include "game/character/Portraits.h"
 #include "game/common/sound/SoundHandlers.h"
 #include "game/scenes/BaseSceneController.h"
 #include "game/transitions/Overlays.h"
@@ -20,7 +20,6 @@ constexpr float kMostOfBackground = 0.85f;  // a view that already shows more of
 // Screen shapes, as height over width.
 constexpr float kAuthoredShape = 1.33f;
 constexpr float kWidenedAbove = 1.4f;
-constexpr char kPortraitFolder[] = "portraits/";
 }  // namespace
 
 void TransitionMainGame::Describe(Fields& fields) {
@@ -51,10 +50,8 @@ void TransitionMainGame::Appear() {
 }
 
 void TransitionMainGame::ShowCards(const std::string& prefabName) {
-    const bool isFestive = Constants::IS_CHRISTMAS() && prefabName == Constants::PREFAB_CHIRURGO;
-    Oggi->sprite = Sprite::Load(isFestive ? Concat(Constants::XMAS_PATH, prefabName, "_OGGI_xmas")
-                                          : Concat(kPortraitFolder, prefabName, "_OGGI"));
-    Circo->sprite = Sprite::Load(Concat(kPortraitFolder, prefabName, "_CIRCO"));
+    Oggi->sprite = EverydayPortrait(prefabName);
+    Circo->sprite = CircusPortrait(prefabName);
 }
 
 void TransitionMainGame::Disappear() {

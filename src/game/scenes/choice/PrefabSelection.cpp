@@ -1,5 +1,7 @@
 #include "game/scenes/choice/PrefabSelection.h"
 
+#include "engine/render/SpriteRenderer.h"
+#include "game/character/Portraits.h"
 #include "framework/events/IListener.h"
 #include "game/common/EventGame.h"
 
@@ -12,6 +14,11 @@ constexpr float kLongestTap = 0.1f;  // world units
 void PrefabSelection::Describe(Fields& fields) {
     TouchObject2D::Describe(fields);
     fields("cData", cData);
+    fields("portrait", portrait);
+}
+
+void PrefabSelection::OnCreate() {
+    portrait->sprite = EverydayPortrait(cData.PrefabName);
 }
 
 bool PrefabSelection::TouchBegan(const MyTouch& t) {

@@ -5,10 +5,13 @@
 
 namespace ringlets {
 
+class SpriteRenderer;
+
 /// A figure of the character choice: a tap chooses it, a drag does not.
 class PrefabSelection final : public TouchObject2D {
 public:
     void Describe(Fields& fields) override;
+    void OnCreate() override;
     bool TouchBegan(const MyTouch& t) override;
     void TouchMoved(const MyTouch& t) override;
     void TouchEnded(const MyTouch& t) override;
@@ -18,6 +21,7 @@ public:
 
 private:
     CharacterData cData;
+    Ref<SpriteRenderer> portrait;
     bool discardTouch = false;
 };
 

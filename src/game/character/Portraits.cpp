@@ -1,0 +1,24 @@
+#include "game/character/Portraits.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Sprite.h"
+#include "game/common/Constants.h"
+
+namespace ringlets {
+
+namespace {
+constexpr char kFolder[] = "portraits/";
+}  // namespace
+
+std::shared_ptr<Sprite> EverydayPortrait(std::string_view prefabName) {
+    if (Constants::IS_CHRISTMAS() && prefabName == Constants::PREFAB_CHIRURGO) {
+        if (auto festive = Sprite::Load(Concat(Constants::XMAS_PATH, prefabName, "_OGGI_xmas"))) return festive;
+    }
+    return Sprite::Load(Concat(kFolder, prefabName, "_OGGI"));
+}
+
+std::shared_ptr<Sprite> CircusPortrait(std::string_view prefabName) {
+    return Sprite::Load(Concat(kFolder, prefabName, "_CIRCO"));
+}
+
+}  // namespace ringlets

@@ -1,0 +1,50 @@
+#include "engine/audio/Audio.h"
+#include "engine/platform/Preferences.h"
+#include "engine/ui/Text.h"
+#include "framework/scenes/SceneManager.h"
+#include "game/scenes/BaseSceneController.h"
+#include "services/OnlineTest.h"
+
+namespace ringlets {
+
+namespace {
+
+using HomeScenesTest = GameTest;
+using OnlineHomeTest = OnlineTest;
+
+std::string TapTheRightKey() {
+    const std::string sum = FindObject("Sum")->GetComponent<Text>()->text;
+    return Concat("tap \"Key ", sum[0] - '0' + sum[2] - '0', "\"");
+}
+
+TEST_F(HomeScenesTest, TheLogoAppliesTheStoredSwitches) {
+    ThePreferences().SetInt("MusicOnOff", 0);
+    Load("Splash_Scene");
+    EXPECT_EQ(TheAudio().BusVolume(kMusicBus), 0);
+    EXPECT_EQ(TheAudio().BusVolume(kEffectsBus), 1);
+}
+
+TEST_F(HomeScenesTest, TheLogoWaitsForAnOpenGateAndThenLeavesOnce) {
+    Load("Splash_Scene");
+    BaseSceneController::ShowKidsControl();
+    Play("wait 5\nexpect no object Skip");
+    Play(TapTheRightKey() + "\nwait 4\nexpect object Skip\nexpect scene Splash_Scene");
+}
+
+TEST_F(HomeScenesTest, TheSettingsLieBehindTheGate) {
+    Load("Cover_Scene");
+    Play("tap Settings\nwait 1\ntap Close\nwait 5\nexpect scene Cover_Scene\ntap Settings\nwait 1");
+    Play(TapTheRightKey() + "\nuntil scene Config_Scene");
+}
+
+TEST_F(OnlineHomeTest, ARemoteSettingMakesTheHubTheHome) {
+    ServeSettings(R"({"plus_UI_active": true})");
+    ThePreferences().SetInt("Primo_Avvio", 1);
+    ASSERT_TRUE(Boot());
+    Load("Splash_Scene");
+    Play("until scene Play_Scene\nwait 1\ntap Pulse/Play\nuntil scene Main_Scene\nback\nuntil scene Play_Scene");
+}
+
+}  // namespace
+
+}  // namespace ringlets
