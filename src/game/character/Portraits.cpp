@@ -12,7 +12,8 @@ constexpr char kFolder[] = "portraits/";
 
 std::shared_ptr<Sprite> EverydayPortrait(std::string_view prefabName) {
     if (Constants::IS_CHRISTMAS() && prefabName == Constants::PREFAB_CHIRURGO) {
-        if (auto festive = Sprite::Load(Concat(Constants::XMAS_PATH, prefabName, "_OGGI_xmas"))) return festive;
+        if (auto festive = Sprite::Load(Concat(Constants::XMAS_PATH, prefabName, "_OGGI_xmas")))
+            return festive;
     }
     return Sprite::Load(Concat(kFolder, prefabName, "_OGGI"));
 }

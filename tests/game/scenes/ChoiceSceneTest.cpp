@@ -21,7 +21,8 @@ protected:
 
 TEST_F(ChoiceSceneTest, OffersTheWholeCast) {
     std::vector<std::string> offered, cast;
-    for (const auto& figure : FindComponents<PrefabSelection>()) offered.push_back(figure->GetCharacterData().PrefabName);
+    for (const auto& figure : FindComponents<PrefabSelection>())
+        offered.push_back(figure->GetCharacterData().PrefabName);
     for (const auto& member : Constants::kCast) cast.emplace_back(member.prefab);
     EXPECT_THAT(offered, testing::UnorderedElementsAreArray(cast));
 }

@@ -42,7 +42,9 @@ TEST_F(OnlineHomeTest, ARemoteSettingMakesTheHubTheHome) {
     ThePreferences().SetInt("Primo_Avvio", 1);
     ASSERT_TRUE(Boot());
     Load("Splash_Scene");
-    Play("until scene Play_Scene\nwait 1\ntap Pulse/Play\nuntil scene Main_Scene\nback\nuntil scene Play_Scene");
+    Play(
+        "until scene Play_Scene\nwait 1\ntap Pulse/Play\nuntil scene Main_Scene\nback\nuntil scene "
+        "Play_Scene");
 }
 
 }  // namespace

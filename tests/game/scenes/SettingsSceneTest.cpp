@@ -41,8 +41,10 @@ TEST_F(SettingsSceneTest, AResetWipesTheProgressAndSwitchesSoundOn) {
 TEST_F(SettingsSceneTest, TheQuestionHoldsTheWaysOutUntilItIsCancelled) {
     TheSettings().Set("webSiteUrl", "https://example.org/");
     Post(EventBase::evSettingsCredits);
-    Play("wait 5\nexpect scene Config_Scene\ntap Cancel\nwait 1\nexpect pref PrefLeone 1\nexpect file ALL_PG.json");
-    Play("expect no link example.org\ntap \"Web site rope/Load\"\nexpect link example.org");
+    Play(
+        "wait 5\nexpect scene Config_Scene\ntap Cancel\nwait 1\nexpect pref PrefLeone 1\nexpect file "
+        "ALL_PG.json");
+    Play("expect no link /\ntap \"Web site rope/Load\"\nexpect link example.org");
 }
 
 TEST_F(SettingsSceneTest, TheQuestionDoesNotOutliveTheScene) {

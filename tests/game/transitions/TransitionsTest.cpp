@@ -1,5 +1,6 @@
 #include "engine/animation/VideoPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiImage.h"
 #include "framework/scenes/SceneManager.h"
 #include "game/common/Constants.h"
@@ -7,7 +8,6 @@
 #include "game/scenes/BaseSceneController.h"
 #include "game/transitions/TransitionPhotoCamera.h"
 #include "game/transitions/TransitionSingleImage.h"
-#include "engine/render/SpriteRenderer.h"
 #include "support/GameTest.h"
 
 namespace ringlets {
@@ -106,13 +106,16 @@ TEST_F(TransitionsTest, APictureSlidesOverTheScreenAndAway) {
     EXPECT_TRUE(CoversTheView(*picture));
     overlay->Disappear();
     WaitUntil([&] { return timesOut > 0; });
-    EXPECT_NEAR(picture->WorldBounds().min.x, BaseSceneController::GetCameraForTransition()->HalfSize().x, 0.01f);
+    EXPECT_NEAR(picture->WorldBounds().min.x, BaseSceneController::GetCameraForTransition()->HalfSize().x,
+                0.01f);
 }
 
 /// Notes the steps of the hand-over to the photo scene.
 class HandOverSteps final : public OrluxBehaviour, public IListener {
 public:
-    void Register() override { Listen(EventGame::evStartSpecial, EventGame::evGoToPhoto, EventGame::evResetToIdle); }
+    void Register() override {
+        Listen(EventGame::evStartSpecial, EventGame::evGoToPhoto, EventGame::evResetToIdle);
+    }
     void OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param&) override {
         heard.push_back(event.ToString());
     }

@@ -10,8 +10,8 @@ namespace ringlets {
 /// Plays one sound event for a scene, a tool or a character. Until its first frame it is silent.
 class BaseAudioHandler : public Component {
 public:
-    /// Before the components that play their sound on their own first frame.
-    static constexpr int kOrder = -500;
+    /// Before the components, scene controllers among them, that play a sound on their first frame.
+    static constexpr int kOrder = -1500;
 
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;

@@ -1,8 +1,8 @@
 #include "game/scenes/choice/PrefabSelection.h"
 
 #include "engine/render/SpriteRenderer.h"
-#include "game/character/Portraits.h"
 #include "framework/events/IListener.h"
+#include "game/character/Portraits.h"
 #include "game/common/EventGame.h"
 
 namespace ringlets {
