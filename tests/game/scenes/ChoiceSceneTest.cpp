@@ -1,5 +1,5 @@
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SpriteRenderer.h"
 #include "game/common/Constants.h"
 #include "game/scenes/choice/PrefabSelection.h"
 #include "support/GameTest.h"
@@ -16,7 +16,7 @@ protected:
     }
 
     static std::string Chosen() { return CharacterDataHandler::Instance()->GetFilename(); }
-    static Bounds Wall() { return FindObject("Wall")->GetComponent<SpriteRenderer>()->WorldBounds(); }
+    static Bounds Wall() { return FindObject("Wall")->GetComponent<BoxCollider2D>()->WorldBounds(); }
 };
 
 TEST_F(ChoiceSceneTest, OffersTheWholeCast) {
