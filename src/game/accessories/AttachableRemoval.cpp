@@ -1,6 +1,7 @@
 #include "game/accessories/AttachableRemoval.h"
 
 #include "game/accessories/AttachableObject.h"
+#include "game/accessories/DraggableGenerator.h"
 
 namespace ringlets {
 
@@ -11,6 +12,10 @@ void AttachableRemoval::OnFirstFrame() {
 
 void AttachableRemoval::RefreshRemovables() {
     removables = FindComponents<AttachableObject>();
+    // A dispenser that lost its item this way would stay empty.
+    std::erase_if(removables, [](const Ref<AttachableObject>& each) {
+        return each->Owner().GetComponentInParent<DraggableGenerator>() != nullptr;
+    });
 }
 
 void AttachableRemoval::AttachableSelection(Vec2 position, float reach) {

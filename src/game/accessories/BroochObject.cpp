@@ -13,6 +13,7 @@ namespace {
 
 constexpr float MIN_SCALE = 0.35f;
 constexpr float kMaxGrowth = 3;
+constexpr float kTapRadius = 1;  // world units
 constexpr float kSideMargin = 0.05f;   // of the screen's width
 constexpr float kSettlingTime = 0.2f;  // seconds
 
@@ -86,6 +87,8 @@ void BroochObject::TouchEnded(const MyTouch& t) {
 }
 
 void BroochObject::Drop(const MyTouch& t) {
+    // A tap on a dispenser asks for the next thing: long hair that hangs there must not catch this one.
+    if (!FirstRelease && Distance2D(WorldPoint(t), initialTouchPosition) < kTapRadius) DestroyMe();
     TargetBody(positionToSend, "");
     AttachableObject::TouchEnded(t);
     unlocking = After(kSettlingTime, [this] { UnlockUpdate(); });

@@ -22,6 +22,12 @@ void HairShowerTool::OnCreate() {
     rBody = GetComponent<Rigidbody2D>();
 }
 
+void HairShowerTool::OnDisable() {
+    AttachableRemoval::OnDisable();
+    // The hair outlives the scene, and must not stay limp.
+    if (const auto touch = heldTouch) TouchEnded(*touch);
+}
+
 void HairShowerTool::OnPhysicsStep() {
     if (rBody->IsKinematic()) rBody->MovePosition(currentPosition);
 }

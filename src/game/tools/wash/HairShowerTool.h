@@ -16,6 +16,7 @@ class HairShowerTool final : public AttachableRemoval {
 public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    void OnDisable() override;
     void OnPhysicsStep() override;
 
     bool BeganActions(const MyTouch& t) override;
