@@ -13,7 +13,7 @@ namespace {
 
 constexpr float MIN_SCALE = 0.35f;
 constexpr float kMaxGrowth = 3;
-constexpr float kTapRadius = 1;  // world units
+constexpr float kTapRadius = 1;        // world units
 constexpr float kSideMargin = 0.05f;   // of the screen's width
 constexpr float kSettlingTime = 0.2f;  // seconds
 

@@ -73,7 +73,10 @@ TEST_F(AccessoryTest, ItGoesWithTheHeadAndFallsWithItsStrand) {
     const float bowAbove = bow->Owner().Position().y - face->Position().y;
     const float starAbove = star->Owner().Position().y - face->Position().y;
     const float rest = face->Position().y;
-    FindObject("SkeletonModel")->GetComponent<SkeletonAnimation>()->State().SetAnimation(1, "Jump_OnlyBody", false);
+    FindObject("SkeletonModel")
+        ->GetComponent<SkeletonAnimation>()
+        ->State()
+        .SetAnimation(1, "Jump_OnlyBody", false);
     WaitUntil([&] { return face->Position().y > rest + 0.4f; });
     EXPECT_NEAR(bow->Owner().Position().y - face->Position().y, bowAbove, 0.3f);
     EXPECT_NEAR(star->Owner().Position().y - face->Position().y, starAbove, 0.1f);
@@ -94,7 +97,8 @@ TEST_F(AccessoryTest, TwoFingersTurnAndStretchItWithinLimitsAndAFlickThrowsItAwa
     driver.Up(1);
     driver.Up(0);
     EXPECT_NEAR(tie->Owner().Angle(), 45, 5);
-    EXPECT_THAT(tie->Owner().LocalScale().x, testing::AllOf(testing::Gt(1.1f), testing::Le(3 * tie->StartScale)));
+    EXPECT_THAT(tie->Owner().LocalScale().x,
+                testing::AllOf(testing::Gt(1.1f), testing::Le(3 * tie->StartScale)));
     EXPECT_TRUE(IsWorn("spotty-bow-tie"));
 
     Wait(0.5);

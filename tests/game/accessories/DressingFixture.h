@@ -19,7 +19,8 @@ protected:
     static constexpr int kWashSlot = 0, kCutSlot = 1, kDressSlot = 6;
     static constexpr Vec2 kCrownOfHair{0, 9}, kForehead{0, 4.5f}, kChest{2, -6}, kThinAir{-6.5f, 12};
 
-    void Open(int slot, CharacterData character = {"PERSONAGGIO_CHIRURGO", "PERSONAGGIO_CHIRURGO_base.json"}) {
+    void Open(int slot,
+              CharacterData character = {"PERSONAGGIO_CHIRURGO", "PERSONAGGIO_CHIRURGO_base.json"}) {
         ThePreferences().SetInt("Tutorial", 1);
         CharacterDataHandler::Instance()->SetCharacterToLoad(std::move(character));
         Load("Game_Scene");
@@ -48,10 +49,13 @@ protected:
         return brooch;
     }
 
-    static std::string LayerOf(const Ref<BroochObject>& brooch) { return brooch->GetComponent<SpriteRenderer>()->SortingLayerName(); }
+    static std::string LayerOf(const Ref<BroochObject>& brooch) {
+        return brooch->GetComponent<SpriteRenderer>()->SortingLayerName();
+    }
 
     static bool IsWorn(std::string_view name, int times = 1) {
-        return AttachableOrderHandler::Instance()->DoesThisAttachableOccursRightTimes({LoadTemplate(Concat("Accessories/", name)), times});
+        return AttachableOrderHandler::Instance()->DoesThisAttachableOccursRightTimes(
+            {LoadTemplate(Concat("Accessories/", name)), times});
     }
 
     Ref<HairHead> head;

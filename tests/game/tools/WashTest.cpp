@@ -16,7 +16,8 @@ protected:
     void Rub(Vec2 middle, int times) {
         constexpr Vec2 kSwing{3, 0};
         driver.Down(0, Pixels(middle - kSwing));
-        for (int i = 0; i < times; ++i) driver.Move(0, Pixels(i % 2 ? middle - kSwing : middle + kSwing), 0.25);
+        for (int i = 0; i < times; ++i)
+            driver.Move(0, Pixels(i % 2 ? middle - kSwing : middle + kSwing), 0.25);
         driver.Up(0);
     }
 
