@@ -41,7 +41,9 @@ void BackToPreviousSceneWithoutStack::Register() {
 
 void BackToPreviousSceneWithoutStack::OnEvent(const EventBase&, std::string_view, Ref<Component>,
                                               const Param&) {
-    if (std::exchange(isLoading, true)) return;
+    // A second finger can release the back button after the curtain to the photo has started, and the
+    // character must then be carried on.
+    if (std::exchange(isLoading, true) || SceneManager::Instance()->TransitionActive()) return;
     if (DestroyCharacter) {
         for (const auto& destroyer : FindComponents<ObjectLifeDestroyer>()) destroyer->DestroyObject();
     }

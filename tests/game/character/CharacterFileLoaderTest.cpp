@@ -1,0 +1,88 @@
+#include "game/character/save/CharacterFileLoader.h"
+
+#include "engine/platform/Files.h"
+#include "game/common/Constants.h"
+#include "game/scenes/BaseSceneController.h"
+#include "support/GameTest.h"
+
+namespace ringlets {
+
+namespace {
+
+class CharacterFileLoaderTest : public GameTest {
+protected:
+    static Json Entry(const std::string& file, std::string prefab = Constants::PREFAB_ORSO) {
+        return {{"PrefabName", prefab}, {"FileName", file}, {"ImageName", file + ".png"}};
+    }
+
+    /// Opens the makeover with that index on disk.
+    CharacterFileLoader& Open(const std::string& index) {
+        TheFiles().WriteText(folder / "ALL_PG.json", index);
+        Load("Game_Scene");
+        Step();
+        return *FindComponent<CharacterFileLoader>();
+    }
+
+    CharacterFileLoader& OpenFullGallery() {
+        Files::MakeFolder(folder / "SavedCharacters");
+        Json entries = Json::array();
+        for (int i = 0; i < 12; ++i) entries.push_back(Entry(Concat("SavedCharacters/Pg__", i, ".json")));
+        for (const Path& file : oldest) TheFiles().WriteText(file, "old");
+        return Open(JsonText({{"SavedCharacters", entries}}));
+    }
+
+    Json Index() const { return ParseJson(*Files::ReadText(folder / "ALL_PG.json"))->at("SavedCharacters"); }
+
+    const Path folder = TheFiles().DataFolder();
+    const Path oldest[2] = {folder / "SavedCharacters/Pg__0.bytes",
+                            folder / "SavedCharacters/Pg__0.json.png"};
+};
+
+TEST_F(CharacterFileLoaderTest, TheThirteenthCharacterPushesOutTheOldest) {
+    ASSERT_TRUE(OpenFullGallery().SaveBigFile());
+    const Json index = Index();
+    ASSERT_EQ(index.size(), 12u);
+    EXPECT_EQ(index[0]["FileName"], "SavedCharacters/Pg__1.json");
+    EXPECT_EQ(index[11]["name"], "PERSONAGGIO_111");
+    EXPECT_EQ(index[11]["ImageName"], CharacterDataHandler::Instance()->GetFilename() + ".png");
+    for (const Path& file : oldest) EXPECT_FALSE(Files::Exists(file));
+}
+
+TEST_F(CharacterFileLoaderTest, AFailedWriteLosesNothing) {
+    CharacterFileLoader& loader = OpenFullGallery();
+    TheFiles().mayWrite = [](const Path&, Files::WriteStep step) { return step != Files::WriteStep::Fill; };
+    EXPECT_FALSE(loader.SaveBigFile());
+    EXPECT_EQ(loader.Entries().front().cData.Filename, "SavedCharacters/Pg__0.json");
+    for (const Path& file : oldest) EXPECT_TRUE(Files::Exists(file));
+
+    TheFiles().mayWrite = nullptr;
+    BaseSceneController& scene = *FindComponent<BaseSceneController>();
+    ASSERT_TRUE(scene.SaveCharacter("SavedCharacters/tmp_pg"));
+    TheFiles().mayWrite = [](const Path&, Files::WriteStep step) { return step != Files::WriteStep::Fill; };
+    EXPECT_FALSE(scene.SaveCharacter("SavedCharacters/tmp_pg"));
+    Play("expect no file SavedCharacters/tmp_pg.bytes");
+}
+
+TEST_F(CharacterFileLoaderTest, EntriesThatLeadElsewhereAreSkipped) {
+    const Json entries = {Entry("SavedCharacters/../preferences.json"),
+                          Entry("/etc/passwd"),
+                          Entry("SavedCharacters/.."),
+                          Entry("Other/a.json"),
+                          Entry("SavedCharacters/a.json", "ThemeManager"),
+                          7,
+                          Entry("SavedCharacters/good.json")};
+    const auto& read = Open(JsonText({{"SavedCharacters", entries}})).Entries();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].cData.Filename, "SavedCharacters/good.json");
+}
+
+TEST_F(CharacterFileLoaderTest, AnUnreadableIndexStillGivesTheCharacterANewName) {
+    TheClock().SetUnixTime(1'700'028'800.5);
+    Open("{ broken");
+    EXPECT_THAT(CharacterDataHandler::Instance()->GetFilename(),
+                testing::MatchesRegex(R"(SavedCharacters/Pg__1700000000\.[0-9]{1,5}\.json)"));
+}
+
+}  // namespace
+
+}  // namespace ringlets
