@@ -1,0 +1,35 @@
+#include "game/scenes/portrait/PortraitProgress.h"
+
+#include "engine/platform/Preferences.h"
+#include "framework/storage/Serializer.h"
+#include "game/character/save/CharacterDataHandler.h"
+#include "game/common/Constants.h"
+
+namespace ringlets {
+
+bool PortraitHandler::IsPlaceFilled(std::string_view key) { return ThePreferences().GetInt(key) == 1; }
+
+void PortraitHandler::FillPlace(std::string_view key) {
+    ThePreferences().SetInt(key, 1);
+    Serializer::Prefs().Save();
+}
+
+bool PortraitHandler::IsPortraitUnlock() const { return std::ranges::all_of(kCast, IsPlaceFilled, &CastMember::portraitKey); }
+
+bool PortraitHandler::IsLastToUnlock(std::string_view character) const {
+    return std::ranges::all_of(kCast, [&](const CastMember& member) {
+        return IsPlaceFilled(member.portraitKey) != (member.prefab == character);
+    });
+}
+
+void PortraitHandler::SetAll(int value) {
+    for (const CastMember& member : kCast) ThePreferences().SetInt(member.portraitKey, value);
+}
+
+void CheckCorrectCharacter::SetCurrentPref(std::string_view name) const {
+    const auto* member = std::ranges::find(kCast, name, &CastMember::prefab);
+    const std::string key = member == kCast.end() ? "" : member->portraitKey;
+    if (ThePreferences().GetInt(key) == 0) CharacterDataHandler::Instance()->SetCurrentPref(key);
+}
+
+}  // namespace ringlets
