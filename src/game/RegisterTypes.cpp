@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/accessories/RegisterTypes.h"
+#include "game/scenes/PhotoAndGalleryTypes.h"
 #include "game/character/RegisterTypes.h"
 #include "game/character/save/RegisterTypes.h"
 #include "game/common/EventGame.h"

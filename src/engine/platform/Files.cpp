@@ -129,6 +129,10 @@ bool Files::WriteText(const Path& path, std::string_view text) const {
     return Write(path, ToBytes(text));
 }
 
+bool Files::Move(const Path& from, const Path& to) const {
+    return Allows(to, WriteStep::Rename) && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 bool Files::Remove(const Path& path) const {
     return Allows(path, WriteStep::Rename) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
 }

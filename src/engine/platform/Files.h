@@ -37,6 +37,8 @@ public:
     /// wholly new. Its folder must exist. Any thread may call it.
     bool Write(const Path& path, std::span<const std::uint8_t> bytes) const;
     bool WriteText(const Path& path, std::string_view text) const;
+    /// Renames a file in one step, which counts as the `Rename` step of a write of `to`.
+    bool Move(const Path& from, const Path& to) const;
     /// True when the file is gone afterwards. It counts as a write's `Rename` step.
     bool Remove(const Path& path) const;
 

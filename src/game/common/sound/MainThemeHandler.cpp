@@ -38,6 +38,13 @@ void MainThemeHandler::StopGametheme() {
     if (isThemeActive) SetCoroutine(kMenu);
 }
 
+void MainThemeHandler::ReturnToMenu() {
+    if (CheckMainThemeActive()) return;
+    StopGametheme();
+    ActivateSnapshotMenu();
+    PlayMaintheme();
+}
+
 void MainThemeHandler::ActivateOnly(const Ref<SingleSoundHandler>& snapshot) {
     for (const auto& other : {SnapshotInGame, SnapshotMenu, SnapshotSettings}) {
         if (other != snapshot) other->StopSound();

@@ -17,6 +17,8 @@ public:
     void RestartMainTheme();
     void PlayGametheme();
     void StopGametheme();
+    /// For the scenes that can follow the makeover: brings the menu arrangement and snapshot back.
+    void ReturnToMenu();
     /// Whether the menu arrangement was the last one asked for.
     bool CheckMainThemeActive() const { return currentParamValue == kMenu; }
 

@@ -31,14 +31,14 @@ void ControllerGalleryScene::Describe(Fields& fields) {
 
 void ControllerGalleryScene::OnFirstFrame() {
     BaseSceneController::OnFirstFrame();
-    AnalyticsManager::SetCurrentScreen(ANALYTICS_GALLERYSCENE, ANALYTICS_SCREEN);
+    AnalyticsManager::SetCurrentScreen(Constants::ANALYTICS_GALLERYSCENE, Constants::ANALYTICS_SCREEN);
     UserRatingHandler::Instance()->IncreaseCounter();
     SceneManager::Instance()->RemoveLockedTransition();
     MainThemeHandler::Instance()->ReturnToMenu();
     GetComponent<CharacterFileGalleryLoader>()->LoadBigFile();
-    if (ThePreferences().GetInt(END_VIDEO) == 1) {
+    if (ThePreferences().GetInt(Constants::END_VIDEO) == 1) {
         BlackBg->SetTrigger("to_white");
-        ThePreferences().SetInt(END_VIDEO, 0);
+        ThePreferences().SetInt(Constants::END_VIDEO, 0);
     }
     PlayVideoButton->SetActive(GetComponent<PortraitHandler>()->IsPortraitUnlock());
 }
@@ -67,7 +67,7 @@ void ControllerGalleryScene::Reopen() {
     if (!param || std::exchange(isLoading, true)) return;
     CharacterDataHandler::Instance()->SetCharacterToLoad(*param);
     SceneManager::Instance()->LockNextTransition();
-    SceneManager::Instance()->LoadScene(GAME_SCENE_NAME, TransitionSipario, true);
+    SceneManager::Instance()->LoadScene(Constants::GAME_SCENE_NAME, Constants::TransitionSipario, true);
     PhotoAudio->PlaySound();
 }
 
@@ -91,7 +91,7 @@ void CharacterFileGalleryLoader::Describe(Fields& fields) {
 }
 
 void CharacterFileGalleryLoader::GetJSONData(const Json& node) {
-    ReadEntries(node);
+    CharacterFileLoader::GetJSONData(node);
     for (int place = 0; place < std::min(std::ssize(AllFileData), std::ssize(Photos)); ++place) {
         if (!Photos[place]->SetData(AllFileData.rbegin()[place])) continue;
         (place < kPhotosOnARope ? RopeScrollerTop : RopeScrollerBottom)->SwipeToPos(place % kPhotosOnARope + 1);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "game/common/layout/ModifierBasedOnDevice.h"
+#include "game/common/layout/DeviceModifiers.h"
 
 namespace ringlets {
 

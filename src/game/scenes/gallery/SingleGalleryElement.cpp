@@ -29,6 +29,9 @@ void SingleGalleryElement::SendEvent() const {
     if (GetComponent<SpriteRenderer>()->sprite) Post(EventGame::evClickPhotoGallery, cData);
 }
 
-std::shared_ptr<Sprite> SingleGalleryElement::LoadSprite(const Path& path) { return PhotoThumbnail(path); }
+std::shared_ptr<Sprite> SingleGalleryElement::LoadSprite(const Path& path) {
+    constexpr float kWidth = 4;  // world units
+    return PhotoThumbnail(path, kWidth);
+}
 
 }  // namespace ringlets

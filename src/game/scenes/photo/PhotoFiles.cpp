@@ -7,7 +7,7 @@ namespace ringlets {
 
 namespace {
 
-constexpr int kMipmaps = 3;                // photos hang at a quarter of their size and less
+constexpr int kMipmaps = 2;
 constexpr Vec2 kShareSheetPlace{50, 30};  // per cent of the screen
 
 }  // namespace
@@ -21,6 +21,14 @@ std::shared_ptr<Sprite> PhotoSprite(std::span<const std::uint8_t> png) {
 }
 
 std::shared_ptr<Sprite> PhotoSprite(const Path& path) { return PhotoSprite(Files::Read(path).value_or(Bytes{})); }
+
+std::shared_ptr<Sprite> PhotoThumbnail(const Path& path, float width) {
+    const auto photo = Image::Decode(Files::Read(path).value_or(Bytes{}));
+    if (!photo) return nullptr;
+    const auto texture = Texture::Create(Halved(*photo));
+    texture->mipmapCount = kMipmaps;
+    return Sprite::Create(texture, Vec2{0.5f}, static_cast<float>(std::max(texture->Width(), texture->Height())) / width);
+}
 
 void SharePhoto(std::string_view name) {
     Bridge::Instance()->ShowShareImage(Concat(name, kPhotoExtension), kShareSheetPlace.x, kShareSheetPlace.y);

@@ -18,6 +18,9 @@ Path PhotoPath(std::string_view name);
 std::shared_ptr<Sprite> PhotoSprite(std::span<const std::uint8_t> png);
 std::shared_ptr<Sprite> PhotoSprite(const Path& path);
 
+/// A smaller copy of a photo, `width` world units across; null when it is missing or damaged.
+std::shared_ptr<Sprite> PhotoThumbnail(const Path& path, float width);
+
 /// Hands a photo of the data folder to the platform's sharing.
 void SharePhoto(std::string_view name);
 

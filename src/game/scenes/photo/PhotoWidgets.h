@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "framework/touch/TouchObject2D.h"
-#include "game/common/layout/ModifierBasedOnDevice.h"
+#include "game/common/layout/DeviceModifiers.h"
 #include "game/common/sound/SoundHandlers.h"
 
 namespace ringlets {

@@ -30,7 +30,7 @@ void ControllerEndScene::Describe(Fields& fields) {
 
 void ControllerEndScene::OnFirstFrame() {
     BaseSceneController::OnFirstFrame();
-    AnalyticsManager::SetCurrentScreen(ANALYTICS_ENDSCENE, ANALYTICS_SCREEN);
+    AnalyticsManager::SetCurrentScreen(Constants::ANALYTICS_ENDSCENE, Constants::ANALYTICS_SCREEN);
     Start(PlayVideo());
     SceneManager::Instance()->RemoveLockedTransition();
 }

@@ -14,9 +14,9 @@ float FadeToBlack(Animator& backdrop) {
 }
 
 void PlayEndVideo() {
-    ThePreferences().SetInt(END_VIDEO, 1);
+    ThePreferences().SetInt(Constants::END_VIDEO, 1);
     SceneManager::Instance()->LockNextTransition();
-    SceneManager::Instance()->LoadScene(HomeSceneName(), TransitionEndVideo, true);
+    SceneManager::Instance()->LoadScene(BaseSceneController::HomeSceneName(), Constants::TransitionEndVideo, true);
 }
 
 }  // namespace ringlets

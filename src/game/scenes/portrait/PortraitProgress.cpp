@@ -14,21 +14,21 @@ void PortraitHandler::FillPlace(std::string_view key) {
     Serializer::Prefs().Save();
 }
 
-bool PortraitHandler::IsPortraitUnlock() const { return std::ranges::all_of(kCast, IsPlaceFilled, &CastMember::portraitKey); }
+bool PortraitHandler::IsPortraitUnlock() const { return std::ranges::all_of(Constants::kCast, IsPlaceFilled, &Constants::CastMember::portraitKey); }
 
 bool PortraitHandler::IsLastToUnlock(std::string_view character) const {
-    return std::ranges::all_of(kCast, [&](const CastMember& member) {
+    return std::ranges::all_of(Constants::kCast, [&](const Constants::CastMember& member) {
         return IsPlaceFilled(member.portraitKey) != (member.prefab == character);
     });
 }
 
 void PortraitHandler::SetAll(int value) {
-    for (const CastMember& member : kCast) ThePreferences().SetInt(member.portraitKey, value);
+    for (const Constants::CastMember& member : Constants::kCast) ThePreferences().SetInt(member.portraitKey, value);
 }
 
 void CheckCorrectCharacter::SetCurrentPref(std::string_view name) const {
-    const auto* member = std::ranges::find(kCast, name, &CastMember::prefab);
-    const std::string key = member == kCast.end() ? "" : member->portraitKey;
+    const auto* member = std::ranges::find(Constants::kCast, name, &Constants::CastMember::prefab);
+    const std::string key = member == Constants::kCast.end() ? "" : member->portraitKey;
     if (ThePreferences().GetInt(key) == 0) CharacterDataHandler::Instance()->SetCurrentPref(key);
 }
 

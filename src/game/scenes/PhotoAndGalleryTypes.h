@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ringlets {
+
+class TypeRegistry;
+
+void RegisterPhotoAndGalleryTypes(TypeRegistry& types);
+
+}  // namespace ringlets
