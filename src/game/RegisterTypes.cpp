@@ -43,6 +43,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterToolTypes(types);
     RegisterTableTypes(types);
     RegisterMakeoverTypes(types);
+    RegisterPhotoAndGalleryTypes(types);
 }
 
 }  // namespace ringlets

@@ -20,12 +20,7 @@ void ControllerMainScene::OnFirstFrame() {
     BaseSceneController::OnFirstFrame();
     SceneManager::Instance()->Clear();
     AnalyticsManager::SetCurrentScreen(Constants::ANALYTICS_MAINSCENE, Constants::ANALYTICS_SCREEN);
-    const Ref<MainThemeHandler> theme = MainThemeHandler::Instance();
-    if (!theme->CheckMainThemeActive()) {
-        theme->StopGametheme();
-        theme->ActivateSnapshotMenu();
-        theme->PlayMaintheme();
-    }
+    MainThemeHandler::Instance()->ReturnToMenu();
     UserRatingHandler::Instance()->TryToShowPanel();
 }
 

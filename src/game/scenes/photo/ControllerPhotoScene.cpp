@@ -44,12 +44,15 @@ void ControllerPhotoScene::Describe(Fields& fields) {
 
 void ControllerPhotoScene::OnFirstFrame() {
     BaseSceneController::OnFirstFrame();
+    charController = FindComponent<CharacterController>();
+    // A run that starts here has nobody to photograph yet.
+    if (!charController) return SceneManager::Instance()->DirectLoad(Constants::GAME_SCENE_NAME, false);
+
     UserRatingHandler::Instance()->IncreaseCounter();
     // A failure leaves no temporary file, which the confirmation then reports.
     SaveCharacter(TemporaryName());
     AnalyticsManager::SetCurrentScreen(Constants::ANALYTICS_PHOTOSCENE, Constants::ANALYTICS_SCREEN);
     PngMaker = GetComponent<RenderTextureHandler>();
-    charController = FindComponent<CharacterController>();
     After(kPraiseDelay, [this] {
         if (charController->IsCorrect()) NonnaCongratulations->SetTrigger("congratulations");
     });

@@ -1,0 +1,117 @@
+#include "engine/assets/DataFolders.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "framework/storage/JSONSerializer.h"
+#include "game/character/save/CharacterFileLoader.h"
+#include "game/common/Constants.h"
+#include "game/scenes/photo/PhotoFiles.h"
+#include "support/GameTest.h"
+
+namespace ringlets {
+
+namespace {
+
+class SavingTest : public GameTest {
+protected:
+    static Path Folder() { return TheFiles().DataFolder(); }
+
+    /// A gallery of `count` clowns called "Pg__0" onwards.
+    static void FillGallery(int count) {
+        Files::MakeFolder(Folder() / "SavedCharacters");
+        Json entries = Json::array();
+        for (int i = 0; i < count; ++i) {
+            const std::string name = Concat("SavedCharacters/Pg__", i, ".json");
+            TheFiles().Write(PhotoPath(name), Image{{8, 8}, {255, 0, 0, 255}}.EncodePng());
+            TheFiles().Write(Folder() / DataFileName(name), LoadTextResource("PERSONAGGIO_CHIRURGO_base").value());
+            entries.push_back({{"PrefabName", "PERSONAGGIO_CHIRURGO"}, {"FileName", name}, {"ImageName", name + ".png"}});
+        }
+        TheFiles().WriteText(Folder() / "ALL_PG.json", JsonText({{"SavedCharacters", entries}}));
+    }
+
+    /// The recorded names in the index; each must have its photo and its data, whole.
+    static std::vector<std::string> Gallery() {
+        const Json index = ParseJson(Files::ReadText(Folder() / "ALL_PG.json").value()).value();
+        std::vector<std::string> names;
+        for (const Json& entry : Member(index, "SavedCharacters")) {
+            names.push_back(AsString(entry["FileName"]));
+            EXPECT_TRUE(PhotoSprite(PhotoPath(names.back()))) << names.back();
+            EXPECT_TRUE(ParseJson(JSONSerializer::LoadCompress(Folder() / DataFileName(names.back()))));
+        }
+        return names;
+    }
+
+    void GoToThePolaroid() {
+        ThePreferences().SetInt(Constants::TUTORIAL, 1);
+        Load("Game_Scene");
+        Play("wait 2\ntap PhotoCorner\nuntil scene Photo_Scene\ntap Shutter\nwait 1.5");
+    }
+};
+
+TEST_F(SavingTest, WhicheverWriteFailsTheGalleryStaysAsItWasAndTheChildCanTryAgain) {
+    FillGallery(12);
+    const auto before = Gallery();
+    GoToThePolaroid();
+
+    int failures = 0;
+    for (; Gallery() == before; ++failures) {
+        int stepsLeft = failures;
+        TheFiles().mayWrite = [&](const Path&, Files::WriteStep) { return stepsLeft-- != 0; };
+        Play("tap Accept\nwait 0.2");
+        TheFiles().mayWrite = nullptr;
+        if (Gallery() != before) break;
+        Play("until text \"Check your device's disk\"\nuntil no text disk\nwait 1\ntap Shutter\nwait 1.5");
+    }
+    EXPECT_EQ(failures, 7);  // three steps each for the photo and the index, and the move
+    Play("until scene Gallery_Scene");
+    EXPECT_EQ(Gallery().size(), 12u);
+    EXPECT_EQ(Gallery().front(), before[1]);
+}
+
+TEST_F(SavingTest, AtEveryStepOfASaveTheGalleryOnDiskIsWhollyOldOrWhollyNew) {
+    FillGallery(12);
+    const auto before = Gallery();
+    GoToThePolaroid();
+
+    // What is on disk before each step is what a killed process would leave.
+    std::set<std::vector<std::string>> seen;
+    TheFiles().mayWrite = [&](const Path&, Files::WriteStep) {
+        seen.insert(Gallery());
+        return true;
+    };
+    Play("tap Accept\nuntil scene Gallery_Scene");
+    TheFiles().mayWrite = nullptr;
+    EXPECT_THAT(seen, testing::UnorderedElementsAre(before, Gallery()));
+    EXPECT_FALSE(Files::Exists(PhotoPath(before[0])));
+    EXPECT_FALSE(Files::Exists(Folder() / DataFileName(before[0])));
+}
+
+TEST_F(SavingTest, TheGalleryShowsTheNewestTwelveAndSurvivesDamagedFiles) {
+    FillGallery(14);
+    TheFiles().WriteText(PhotoPath("SavedCharacters/Pg__13.json"), "not a picture");
+    TheFiles().WriteText(Folder() / "SavedCharacters/Pg__12.bytes", "not a character");
+    ThePreferences().SetInt(Constants::TUTORIAL, 1);
+    Load("Gallery_Scene");
+    Play(R"(wait 1
+            tap "Upper/Line/Knot 1"
+            wait 1
+            expect no object Accept
+            tap "Upper/Line/Knot 2"
+            wait 1.5
+            tap Accept
+            allow error "Impossibile leggere"
+            until scene Game_Scene)");
+}
+
+TEST_F(SavingTest, ARopeScrollsToItsLastPhotoAndBack) {
+    FillGallery(12);
+    Load("Gallery_Scene");
+    for (int i = 0; i < 4; ++i) Play("drag 0.9,0.22 0.1,0.22 0.6\nwait 1");
+    EXPECT_NEAR(FindObject("Lower")->FindDescendant("Knot 6")->Position().x, 5.2f, 0.6f);
+    Play("expect no object Accept");
+    for (int i = 0; i < 4; ++i) Play("drag 0.1,0.22 0.9,0.22 0.6\nwait 1");
+    EXPECT_NEAR(FindObject("Lower")->FindDescendant("Knot 1")->Position().x, -5, 0.6f);
+}
+
+}  // namespace
+
+}  // namespace ringlets
