@@ -14,11 +14,13 @@
 namespace ringlets {
 
 void RegisterPhotoAndGalleryTypes(TypeRegistry& types) {
-    types.Add<ControllerPhotoScene, ControllerSkeletonGrandma, RenderTextureHandler, PolaroidManager, PolaroidButton, ButtonPose,
-              ControllerButtonChangePose, ChangeBackground, PhotoLocalizedTextHandler, TablePositioningHandler>();
-    types.Add<ControllerGalleryScene, CharacterFileGalleryLoader, SingleGalleryElement, RateHandler, RopeScroller, RopeController,
-              RopeDrawer, RopesPositioningHandler>();
-    types.Add<PortraitHandler, CheckCorrectCharacter, BigPictureHandler, ControllerEndScene, PortraitCharacterAppearOrder>();
+    types.Add<ControllerPhotoScene, ControllerSkeletonGrandma, RenderTextureHandler, PolaroidManager,
+              PolaroidButton, ButtonPose, ControllerButtonChangePose, ChangeBackground,
+              PhotoLocalizedTextHandler, TablePositioningHandler>();
+    types.Add<ControllerGalleryScene, CharacterFileGalleryLoader, SingleGalleryElement, RateHandler,
+              RopeScroller, RopeController, RopeDrawer, RopesPositioningHandler>();
+    types.Add<PortraitHandler, CheckCorrectCharacter, BigPictureHandler, ControllerEndScene,
+              PortraitCharacterAppearOrder>();
 }
 
 }  // namespace ringlets

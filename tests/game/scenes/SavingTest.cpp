@@ -22,8 +22,10 @@ protected:
         for (int i = 0; i < count; ++i) {
             const std::string name = Concat("SavedCharacters/Pg__", i, ".json");
             TheFiles().Write(PhotoPath(name), Image{{8, 8}, {255, 0, 0, 255}}.EncodePng());
-            TheFiles().Write(Folder() / DataFileName(name), LoadTextResource("PERSONAGGIO_CHIRURGO_base").value());
-            entries.push_back({{"PrefabName", "PERSONAGGIO_CHIRURGO"}, {"FileName", name}, {"ImageName", name + ".png"}});
+            TheFiles().Write(Folder() / DataFileName(name),
+                             LoadTextResource("PERSONAGGIO_CHIRURGO_base").value());
+            entries.push_back(
+                {{"PrefabName", "PERSONAGGIO_CHIRURGO"}, {"FileName", name}, {"ImageName", name + ".png"}});
         }
         TheFiles().WriteText(Folder() / "ALL_PG.json", JsonText({{"SavedCharacters", entries}}));
     }

@@ -49,7 +49,8 @@ void ControllerGalleryScene::Register() {
            EventBase::evBackToPrevious, EventGame::evPolaroidShare, EventBase::evKidsControlEndedOk);
 }
 
-void ControllerGalleryScene::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param& given) {
+void ControllerGalleryScene::OnEvent(const EventBase& event, std::string_view, Ref<Component>,
+                                     const Param& given) {
     if (event == EventGame::evClickPhotoGallery) {
         param = given.Get<CharacterData>();
     } else if (event == EventGame::evPolaroidOkConfirmed) {
@@ -94,7 +95,8 @@ void CharacterFileGalleryLoader::GetJSONData(const Json& node) {
     CharacterFileLoader::GetJSONData(node);
     for (int place = 0; place < std::min(std::ssize(AllFileData), std::ssize(Photos)); ++place) {
         if (!Photos[place]->SetData(AllFileData.rbegin()[place])) continue;
-        (place < kPhotosOnARope ? RopeScrollerTop : RopeScrollerBottom)->SwipeToPos(place % kPhotosOnARope + 1);
+        (place < kPhotosOnARope ? RopeScrollerTop : RopeScrollerBottom)
+            ->SwipeToPos(place % kPhotosOnARope + 1);
     }
 }
 
@@ -103,6 +105,8 @@ void RateHandler::OnCreate() {
     if (CharacterDataHandler::Instance()->GetCharacter()) After(kReviewDelay, ShowRateApp);
 }
 
-void RateHandler::ShowRateApp() { Bridge::Instance()->ShowReviewController(); }
+void RateHandler::ShowRateApp() {
+    Bridge::Instance()->ShowReviewController();
+}
 
 }  // namespace ringlets

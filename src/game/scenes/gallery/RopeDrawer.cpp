@@ -30,7 +30,8 @@ void RopeDrawer::OnFirstFrame() {
 }
 
 void RopeDrawer::OnUpdate() {
-    for (std::size_t i = 0; i < controlPoints.size(); ++i) controlPoints[i] = DragObjects.at(i)->LocalPosition();
+    for (std::size_t i = 0; i < controlPoints.size(); ++i)
+        controlPoints[i] = DragObjects.at(i)->LocalPosition();
     path.Interpolate(controlPoints, kHandleScale);
     int index = 0;
     for (const Vec3& point : path.GetDrawingPoints0()) lineRender->SetPosition(index++, point);

@@ -14,7 +14,8 @@ bool SingleGalleryElement::SetData(const CharacterFileStructure& data) {
     if (photo) Owner().Child(0).GetComponent<SpriteRenderer>()->color.a = 1;
 
     const auto holder = CharacterDataHandler::Instance();
-    const bool isNew = holder->GetCharacter() && data.ImageName == Concat(holder->GetFilename(), kPhotoExtension);
+    const bool isNew =
+        holder->GetCharacter() && data.ImageName == Concat(holder->GetFilename(), kPhotoExtension);
     if (isNew) {
         GetComponent<Animator>()->SetTrigger("enable_with_fade");
         Owner().Child(1).SetActive(true);

@@ -23,10 +23,13 @@ constexpr float kPraiseDelay = 1;
 constexpr float kGalleryDelay = 0.3f;
 constexpr float kDiskMessageTime = 3;
 
-std::string TemporaryName() { return Concat(Constants::PATH_TO_USER_FILES, "/", Constants::TEMP_FILENAME); }
+std::string TemporaryName() {
+    return Concat(Constants::PATH_TO_USER_FILES, "/", Constants::TEMP_FILENAME);
+}
 
 void ShowDiskMessage() {
-    const auto panel = UIManager::Instance()->CreatePanel(PanelType::Type::PanelMessage, true, true, kDiskMessageTime);
+    const auto panel =
+        UIManager::Instance()->CreatePanel(PanelType::Type::PanelMessage, true, true, kDiskMessageTime);
     panel->SetText(Constants::DISK_FULL_NOTIFICATION);
 }
 
@@ -60,8 +63,9 @@ void ControllerPhotoScene::OnFirstFrame() {
 
 void ControllerPhotoScene::Register() {
     BaseSceneController::Register();
-    Listen(EventGame::evTakePhoto, EventGame::evPolaroidOkConfirmed, EventGame::evPolaroidClose, EventGame::evPolaroidDelete,
-           EventGame::evChangePose, EventBase::evBackToPrevious, EventGame::evPolaroidShare, EventBase::evKidsControlEndedOk);
+    Listen(EventGame::evTakePhoto, EventGame::evPolaroidOkConfirmed, EventGame::evPolaroidClose,
+           EventGame::evPolaroidDelete, EventGame::evChangePose, EventBase::evBackToPrevious,
+           EventGame::evPolaroidShare, EventBase::evKidsControlEndedOk);
 }
 
 void ControllerPhotoScene::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param&) {
@@ -117,7 +121,8 @@ void ControllerPhotoScene::ConfirmPhoto() {
 bool ControllerPhotoScene::WriteSave() const {
     const Path folder = TheFiles().DataFolder(), dataFile = folder / DataFileName(cData.Filename);
     // The index comes last: until it is written, the gallery knows nothing of the other two files.
-    if (PngMaker->SaveToDisk() && TheFiles().Move(folder / DataFileName(TemporaryName() + ".json"), dataFile) &&
+    if (PngMaker->SaveToDisk() &&
+        TheFiles().Move(folder / DataFileName(TemporaryName() + ".json"), dataFile) &&
         FindComponent<CharacterFileLoader>()->SaveBigFile()) {
         return true;
     }
@@ -127,14 +132,18 @@ bool ControllerPhotoScene::WriteSave() const {
 }
 
 void ControllerPhotoScene::LoadGallery() {
-    const bool completesPortrait = charController->IsCorrect() && GetComponent<PortraitHandler>()->IsLastToUnlock(cData.PrefabName);
+    const bool completesPortrait =
+        charController->IsCorrect() && GetComponent<PortraitHandler>()->IsLastToUnlock(cData.PrefabName);
     // Stored now, since the end scene leads home and the gallery may never be opened.
     const std::string& earned = CharacterDataHandler::Instance()->GetCurrentPref();
     if (!earned.empty()) PortraitHandler::FillPlace(earned);
     if (completesPortrait) {
-        AnalyticsManager::LogEvent(Constants::ANALYTICS_EVENT_GAME, Constants::ANALYTICS_EVENT_GEN_COMPLETE, "completed", AnalyticsManager::LOG);
+        AnalyticsManager::LogEvent(Constants::ANALYTICS_EVENT_GAME, Constants::ANALYTICS_EVENT_GEN_COMPLETE,
+                                   "completed", AnalyticsManager::LOG);
     }
-    SceneManager::Instance()->LoadScene(completesPortrait ? Constants::END_SCENE_NAME : Constants::GALLERY_SCENE_NAME, Constants::TransitionSipario, true);
+    SceneManager::Instance()->LoadScene(
+        completesPortrait ? Constants::END_SCENE_NAME : Constants::GALLERY_SCENE_NAME,
+        Constants::TransitionSipario, true);
 }
 
 void ControllerPhotoScene::ChangePose() {
@@ -153,7 +162,8 @@ void ControllerPhotoScene::Share() {
 }
 
 void ControllerPhotoScene::Report(std::string_view action) const {
-    AnalyticsManager::LogEvent(Constants::ANALYTICS_EVENT_GAME, action, cData.PrefabName, AnalyticsManager::LOG);
+    AnalyticsManager::LogEvent(Constants::ANALYTICS_EVENT_GAME, action, cData.PrefabName,
+                               AnalyticsManager::LOG);
 }
 
 }  // namespace ringlets

@@ -76,7 +76,8 @@ void PhotoLocalizedTextHandler::Describe(Fields& fields) {
 void PhotoLocalizedTextHandler::OnFirstFrame() {
     OrluxBehaviour::OnFirstFrame();
     CharacterCorrect->text = Localized("personaggio_corretto");
-    if (LocalizationManager::Instance()->getShortLanguage() == "ja") CharacterCorrect->font = LoadAsset<Font>("telavi_vizidivi");
+    if (LocalizationManager::Instance()->getShortLanguage() == "ja")
+        CharacterCorrect->font = LoadAsset<Font>("telavi_vizidivi");
 }
 
 void TablePositioningHandler::ModifyObjects() {

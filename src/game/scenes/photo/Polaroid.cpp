@@ -28,8 +28,9 @@ void PolaroidManager::OnFirstFrame() {
 }
 
 void PolaroidManager::Register() {
-    Listen(EventGame::evPolaroidLoadPhoto, EventGame::evClickPhotoGallery, EventGame::evPolaroidOk, EventGame::evPolaroidClose,
-           EventGame::evPolaroidDelete, EventGame::evPolaroidShare, EventBase::evKidsControlClosed);
+    Listen(EventGame::evPolaroidLoadPhoto, EventGame::evClickPhotoGallery, EventGame::evPolaroidOk,
+           EventGame::evPolaroidClose, EventGame::evPolaroidDelete, EventGame::evPolaroidShare,
+           EventBase::evKidsControlClosed);
 }
 
 void PolaroidManager::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param& param) {
@@ -71,11 +72,17 @@ void PolaroidManager::ResetAllButtons() {
     for (const auto& button : {Share, Close, Accept, Delete}) button->SetTrigger("reset");
 }
 
-std::shared_ptr<Sprite> PolaroidManager::LoadSprite(const Path& path) { return PhotoSprite(path); }
+std::shared_ptr<Sprite> PolaroidManager::LoadSprite(const Path& path) {
+    return PhotoSprite(path);
+}
 
-std::shared_ptr<Sprite> PolaroidManager::CreateSprite(const Bytes& bytes) { return PhotoSprite(bytes); }
+std::shared_ptr<Sprite> PolaroidManager::CreateSprite(const Bytes& bytes) {
+    return PhotoSprite(bytes);
+}
 
-void PolaroidManager::ShowKidsControl() { UIManager::Instance()->CreatePanel(PanelType::Type::PanelKidsControl); }
+void PolaroidManager::ShowKidsControl() {
+    UIManager::Instance()->CreatePanel(PanelType::Type::PanelKidsControl);
+}
 
 void PolaroidButton::Describe(Fields& fields) {
     ButtonBase::Describe(fields);

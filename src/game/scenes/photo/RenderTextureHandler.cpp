@@ -43,7 +43,9 @@ bool RenderTextureHandler::SaveToDisk(std::string_view name) const {
     return !photoBytes.empty() && TheFiles().Write(ImageLocation(name), photoBytes);
 }
 
-Path RenderTextureHandler::ImageLocation(std::string_view name) { return PhotoPath(name); }
+Path RenderTextureHandler::ImageLocation(std::string_view name) {
+    return PhotoPath(name);
+}
 
 void RenderTextureHandler::RenderTextureToMemory(int imgWitdh) {
     AcquireData(imgWitdh);

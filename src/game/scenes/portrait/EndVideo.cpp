@@ -16,7 +16,8 @@ float FadeToBlack(Animator& backdrop) {
 void PlayEndVideo() {
     ThePreferences().SetInt(Constants::END_VIDEO, 1);
     SceneManager::Instance()->LockNextTransition();
-    SceneManager::Instance()->LoadScene(BaseSceneController::HomeSceneName(), Constants::TransitionEndVideo, true);
+    SceneManager::Instance()->LoadScene(BaseSceneController::HomeSceneName(), Constants::TransitionEndVideo,
+                                        true);
 }
 
 }  // namespace ringlets

@@ -7,14 +7,18 @@
 
 namespace ringlets {
 
-bool PortraitHandler::IsPlaceFilled(std::string_view key) { return ThePreferences().GetInt(key) == 1; }
+bool PortraitHandler::IsPlaceFilled(std::string_view key) {
+    return ThePreferences().GetInt(key) == 1;
+}
 
 void PortraitHandler::FillPlace(std::string_view key) {
     ThePreferences().SetInt(key, 1);
     Serializer::Prefs().Save();
 }
 
-bool PortraitHandler::IsPortraitUnlock() const { return std::ranges::all_of(Constants::kCast, IsPlaceFilled, &Constants::CastMember::portraitKey); }
+bool PortraitHandler::IsPortraitUnlock() const {
+    return std::ranges::all_of(Constants::kCast, IsPlaceFilled, &Constants::CastMember::portraitKey);
+}
 
 bool PortraitHandler::IsLastToUnlock(std::string_view character) const {
     return std::ranges::all_of(Constants::kCast, [&](const Constants::CastMember& member) {
@@ -23,7 +27,8 @@ bool PortraitHandler::IsLastToUnlock(std::string_view character) const {
 }
 
 void PortraitHandler::SetAll(int value) {
-    for (const Constants::CastMember& member : Constants::kCast) ThePreferences().SetInt(member.portraitKey, value);
+    for (const Constants::CastMember& member : Constants::kCast)
+        ThePreferences().SetInt(member.portraitKey, value);
 }
 
 void CheckCorrectCharacter::SetCurrentPref(std::string_view name) const {
