@@ -76,7 +76,8 @@ private:
 class TouchGrabber final : public TouchObject2D {
 public:
     bool DontUnregisterOnLoad() const override { return true; }
-    bool TouchBegan(const MyTouch&) override { return !DisableTouch; }
+    /// Once hidden it refuses, although the dispatcher asks it for one more frame.
+    bool TouchBegan(const MyTouch&) override { return IsLive() && !DisableTouch; }
 };
 
 }  // namespace ringlets
