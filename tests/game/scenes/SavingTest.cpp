@@ -13,6 +13,11 @@ namespace {
 
 class SavingTest : public GameTest {
 protected:
+    void TearDown() override {
+        TheFiles().mayWrite = nullptr;
+        GameTest::TearDown();
+    }
+
     static Path Folder() { return TheFiles().DataFolder(); }
 
     /// A gallery of `count` clowns called "Pg__0" onwards.
@@ -81,7 +86,6 @@ TEST_F(SavingTest, AtEveryStepOfASaveTheGalleryOnDiskIsWhollyOldOrWhollyNew) {
         return true;
     };
     Play("tap Accept\nuntil scene Gallery_Scene");
-    TheFiles().mayWrite = nullptr;
     EXPECT_THAT(seen, testing::UnorderedElementsAre(before, Gallery()));
     EXPECT_FALSE(Files::Exists(PhotoPath(before[0])));
     EXPECT_FALSE(Files::Exists(Folder() / DataFileName(before[0])));
