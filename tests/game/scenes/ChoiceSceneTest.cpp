@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "game/character/Portraits.h"
 #include "game/common/Constants.h"
 #include "game/scenes/choice/PrefabSelection.h"
 #include "support/GameTest.h"
@@ -23,7 +24,10 @@ TEST_F(ChoiceSceneTest, OffersTheWholeCast) {
     std::vector<std::string> offered, cast;
     for (const auto& figure : FindComponents<PrefabSelection>())
         offered.push_back(figure->GetCharacterData().PrefabName);
-    for (const auto& member : Constants::kCast) cast.emplace_back(member.prefab);
+    for (const auto& member : Constants::kCast) {
+        cast.emplace_back(member.prefab);
+        EXPECT_TRUE(EverydayPortrait(member.prefab) && CircusPortrait(member.prefab)) << member.prefab;
+    }
     EXPECT_THAT(offered, testing::UnorderedElementsAreArray(cast));
 }
 
