@@ -17,9 +17,10 @@ constexpr float kTapRadius = 1;        // world units
 constexpr float kSideMargin = 0.05f;   // of the screen's width
 constexpr float kSettlingTime = 0.2f;  // seconds
 
-bool IsInView(Vec3 viewportPoint) {
-    return viewportPoint.y > 0 && viewportPoint.y < 1 && viewportPoint.x > kSideMargin &&
-           viewportPoint.x < 1 - kSideMargin;
+/// Whether it may move between two viewport points: within the view, or towards it from the margin.
+bool MayMove(Vec2 from, Vec2 to) {
+    const auto offCentre = [](Vec2 point) { return std::abs(point.x - 0.5f); };
+    return to.y > 0 && to.y < 1 && (offCentre(to) < 0.5f - kSideMargin || offCentre(to) < offCentre(from));
 }
 
 }  // namespace
@@ -71,8 +72,10 @@ void BroochObject::MoveActions(const MyTouch& t) {
     ChangeTransform->UpdateRotation();
     const float scale = Owner().LocalScale().x * step.deltaScl;
     if (scale >= MIN_SCALE && scale <= kMaxGrowth * StartScale) ChangeTransform->UpdateScale();
-    if (IsInView(mainCamera()->WorldToViewportPoint(Owner().Position() + step.deltaPos)))
+    const Camera& camera = *mainCamera();
+    if (MayMove(camera.WorldToViewportPoint(Owner().Position()), camera.WorldToViewportPoint(Owner().Position() + step.deltaPos))) {
         ChangeTransform->UpdatePosition();
+    }
     Owner().SetPosition({Owner().Position2D(), ZHair});
 }
 

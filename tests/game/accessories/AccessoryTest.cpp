@@ -108,6 +108,15 @@ TEST_F(AccessoryTest, TwoFingersTurnAndStretchItWithinLimitsAndAFlickThrowsItAwa
     EXPECT_FALSE(IsWorn("spotty-bow-tie"));
 }
 
+TEST_F(AccessoryTest, OneTakenAtTheEdgeOfANarrowScreenStillFollowsASlowFinger) {
+    driver.options.size = {600, 1300};
+    Restart();
+    Open(kDressSlot);
+    const auto hat = FindObject("Hats")->GetComponentInChildren<BroochObject>();
+    Drag({-7.1f, -2.8f}, kForehead, 2);
+    EXPECT_LT(Distance2D(hat->Owner().Position2D(), kForehead), 1.2f);
+}
+
 TEST_F(AccessoryTest, OneCancelledFingerOfTwoDropsItForGood) {
     Open(kCutSlot);
     const auto tie = Wear("spotty-bow-tie", {0, 2});
