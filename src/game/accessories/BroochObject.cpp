@@ -73,7 +73,8 @@ void BroochObject::MoveActions(const MyTouch& t) {
     const float scale = Owner().LocalScale().x * step.deltaScl;
     if (scale >= MIN_SCALE && scale <= kMaxGrowth * StartScale) ChangeTransform->UpdateScale();
     const Camera& camera = *mainCamera();
-    if (MayMove(camera.WorldToViewportPoint(Owner().Position()), camera.WorldToViewportPoint(Owner().Position() + step.deltaPos))) {
+    if (MayMove(camera.WorldToViewportPoint(Owner().Position()),
+                camera.WorldToViewportPoint(Owner().Position() + step.deltaPos))) {
         ChangeTransform->UpdatePosition();
     }
     Owner().SetPosition({Owner().Position2D(), ZHair});

@@ -117,6 +117,18 @@ TEST_F(AccessoryTest, OneTakenAtTheEdgeOfANarrowScreenStillFollowsASlowFinger) {
     EXPECT_LT(Distance2D(hat->Owner().Position2D(), kForehead), 1.2f);
 }
 
+TEST_F(AccessoryTest, ItGoesToThePhotoAndBackAndCanStillBeMoved) {
+    Open(kCutSlot);
+    const auto bow = Wear("hair-bow", kCrownOfHair);
+    Play("tap PhotoCorner\nuntil scene Photo_Scene\nwait 2");
+    EXPECT_TRUE(IsWorn("hair-bow"));
+    Play("back\nuntil scene Game_Scene\nwait 2");
+    Drag(bow->Owner().Position2D(), kChest);
+    Wait(1);
+    EXPECT_LT(bow->Owner().Position().y, -4);
+    EXPECT_TRUE(IsWorn("hair-bow"));
+}
+
 TEST_F(AccessoryTest, OneCancelledFingerOfTwoDropsItForGood) {
     Open(kCutSlot);
     const auto tie = Wear("spotty-bow-tie", {0, 2});
