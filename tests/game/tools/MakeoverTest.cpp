@@ -1,7 +1,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "game/character/save/CharacterDataHandler.h"
+#include "framework/touch/InputManager.h"
+#include "game/character/save/CharacterFileLoader.h"
+#include "game/character/save/CharacterSerializer.h"
 #include "game/common/Constants.h"
 #include "game/hair/HairHead.h"
 #include "game/hair/HairObject.h"
@@ -134,6 +136,25 @@ TEST_F(MakeoverTest, TheArrowLightsTheWayAndStartsThePhotoOnce) {
     EXPECT_THAT(photos.Take(), IsEmpty());
     Play("hold ArrowToPhoto 2\nexpect sound ui/light-9");
     EXPECT_THAT(photos.Take(), ElementsAre("evActivePhotoCam"));
+}
+
+TEST_F(MakeoverTest, BackFromThePhotoTheSameCharacterCanBeTouchedAgain) {
+    Open();
+    const auto character = FindComponent<CharacterSerializer>();
+    const auto loader = FindComponent<CharacterFileLoader>();
+    EventProbe calmed{EventGame::evResetToIdle};
+    Play("tap PhotoCorner\nuntil scene Photo_Scene\nback\nuntil scene Game_Scene\nwait 0.1");
+
+    EXPECT_THAT(calmed.Take(), testing::Not(IsEmpty()));
+    EXPECT_THAT(FindComponents<CharacterSerializer>(), ElementsAre(character));
+    EXPECT_THAT(FindComponents<CharacterFileLoader>(), ElementsAre(loader));
+    EXPECT_EQ(FindComponent<ScrollMenuComponent>()->GetCurrentSlot(), 7);
+
+    const auto gaze = character->Owner().GetComponentInChildren<TouchObject2D>();
+    EXPECT_TRUE(InputManager::Instance()->Holds(gaze));
+    gaze->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(InputManager::Instance()->Holds(gaze)) << "it was registered twice";
 }
 
 TEST_F(MakeoverTest, EveryScreenShowsTheWholeTable) {
