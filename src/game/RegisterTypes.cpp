@@ -11,6 +11,7 @@
 #include "game/common/sound/SoundHandlers.h"
 #include "game/hair/RegisterTypes.h"
 #include "game/scenes/PhotoAndGalleryTypes.h"
+#include "game/help/RegisterTypes.h"
 #include "game/scenes/RegisterTypes.h"
 #include "game/scenes/choice/RegisterTypes.h"
 #include "game/scenes/credits/RegisterTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     types.Add<MainThemeHandler, ChangeMusic>();
     types.Add<SingleSoundHandler, ParamSoundHandler, StartStopSoundHandler, VoicePitch, SoundNameAssigner>();
     RegisterHairTypes(types);
+    RegisterHelpTypes(types);
     RegisterAccessoryTypes(types);
     RegisterCharacterTypes(types);
     RegisterCharacterSaveTypes(types);

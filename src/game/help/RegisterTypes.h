@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ringlets {
+
+class TypeRegistry;
+
+void RegisterHelpTypes(TypeRegistry& types);
+
+}  // namespace ringlets

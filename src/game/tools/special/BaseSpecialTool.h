@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "game/tools/TouchParent.h"
+
+namespace ringlets {
+
+class SkeletonAnimation;
+
+/// A special effect that stands on the table and goes off when it is tapped.
+class BaseSpecialTool : public TouchParent, public IListener {
+public:
+    BaseSpecialTool() { ObjectType = Type::Speciale; }
+
+    void OnFirstFrame() override;
+    void OnEvent(const EventBase&, std::string_view, Ref<Component>, const Param&) override {}
+    bool TouchBegan(const MyTouch& t) override;
+    void TouchEnded(const MyTouch& t) override;
+
+protected:
+    using TouchParent::EndActions;
+    /// What a tap does.
+    virtual void EndActions() { Post(EventGame::evTouchToolEnded); }
+    virtual void OnAnimationComplete(const std::string& animation) {}
+    virtual void OnAnimationEvent(const std::string& name) {}
+
+    Ref<SkeletonAnimation> skeletonAnimation;
+};
+
+/// Reports the use of a special effect to the analytics.
+void LogSpecialTool(std::string_view label);
+
+}  // namespace ringlets
