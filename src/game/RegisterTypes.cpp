@@ -21,6 +21,8 @@
 #include "game/scenes/title/RegisterTypes.h"
 #include "game/table/RegisterTypes.h"
 #include "game/tools/RegisterTypes.h"
+#include "game/tutorial/TutorialHandler.h"
+#include "game/tutorial/TutorialLocalizedTextHandler.h"
 #include "game/transitions/RegisterTypes.h"
 
 namespace ringlets {
@@ -43,6 +45,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterCreditsTypes(types);
     RegisterGameSceneTypes(types);
     RegisterToolTypes(types);
+    types.Add<TutorialHandler, TutorialLocalizedTextHandler>();
     RegisterTableTypes(types);
     RegisterMakeoverTypes(types);
     RegisterPhotoAndGalleryTypes(types);
