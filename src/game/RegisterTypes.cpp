@@ -21,9 +21,9 @@
 #include "game/scenes/title/RegisterTypes.h"
 #include "game/table/RegisterTypes.h"
 #include "game/tools/RegisterTypes.h"
+#include "game/transitions/RegisterTypes.h"
 #include "game/tutorial/TutorialHandler.h"
 #include "game/tutorial/TutorialLocalizedTextHandler.h"
-#include "game/transitions/RegisterTypes.h"
 
 namespace ringlets {
 

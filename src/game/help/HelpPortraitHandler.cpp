@@ -78,7 +78,7 @@ void HelpPortraitSpriteHandler::OnFirstFrame() {
 
 Routine HelpPortraitReposition::RepositionHelpPortrait() {
     co_await Seconds(kRepositionDelay);
-    SetLocalZ(Owner(), kRepositionDepth);
+    OrluxExtensions::SetLocalZ(Owner(), kRepositionDepth);
 }
 
 }  // namespace ringlets

@@ -27,7 +27,8 @@ void DimensionPortrait::Describe(Fields& fields) {
 
 void DimensionPortrait::ModifyObjects() {
     const EnumDevice device = GetDeviceType();
-    if (device == EnumDevice::iPhone_X) GetComponent<HelpPortraitHandler>()->SetMaxDistance(kTallScreenDistance);
+    if (device == EnumDevice::iPhone_X)
+        GetComponent<HelpPortraitHandler>()->SetMaxDistance(kTallScreenDistance);
     if (device != EnumDevice::iPad_Pro && device != EnumDevice::iPad_11) return;
     Owner().SetLocalScale(kTabletScale);
     Shift(*Trans1985, kTabletFrameShift);

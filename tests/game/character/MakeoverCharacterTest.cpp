@@ -18,7 +18,6 @@ protected:
         Wait(3);
         character = FindComponent<CharacterController>();
         skeleton = character->GetComponent<SkeletonAnimation>();
-        Post(EventGame::evStartPostCheckTutorial);
     }
 
     void Drag(Vec2 from, Vec2 to) {

@@ -21,7 +21,8 @@ void CardTargetHandler::Register() {
     Listen(EventGame::evGradientMoved, EventGame::evGradientEnded);
 }
 
-void CardTargetHandler::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param& param) {
+void CardTargetHandler::OnEvent(const EventBase& event, std::string_view, Ref<Component>,
+                                const Param& param) {
     if (event == EventGame::evGradientEnded) return SetTargetColorEnd();
     const auto* data = param.TryGet<ColorCardData>();
     if (!data || !data->Supersedes(newData.Card)) return;

@@ -24,7 +24,8 @@ public:
     const Gradient& GetCurrentColor() const { return gradient; }
     const std::string& GetCurrentCode() const { return currentCode; }
     void ChangeColor(const Gradient& grad, std::string_view code);
-    void ChangeSpecialColor(const Gradient& grad, std::shared_ptr<Sprite> specialColor, std::string_view Code);
+    void ChangeSpecialColor(const Gradient& grad, std::shared_ptr<Sprite> specialColor,
+                            std::string_view Code);
 
 private:
     Ref<SpriteRenderer> GraphicHint;

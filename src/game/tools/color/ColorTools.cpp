@@ -24,7 +24,8 @@ bool ColorTool::BeganActions(const MyTouch& t) {
     if (!Evaluate()) return false;
     ResetPosition(t);
     Post(EventGame::evEnableHairUpdate);
-    ChangeStartColorWithAlpha(*paint, handler->GetCurrentColor().Evaluate(kPaintSample), kPaintAlpha);
+    OrluxExtensions::ChangeStartColorWithAlpha(*paint, handler->GetCurrentColor().Evaluate(kPaintSample),
+                                               kPaintAlpha);
     ShowPaintAt(WorldPoint(t));
     Post(EventGame::evToolStart, handler->GetCurrentCode(), {}, this);
     return true;

@@ -63,7 +63,8 @@ void LipButtonTool::Register() {
            EventGame::evRefreshTool);
 }
 
-void LipButtonTool::OnEvent(const EventBase& event, std::string_view tag, Ref<Component>, const Param& param) {
+void LipButtonTool::OnEvent(const EventBase& event, std::string_view tag, Ref<Component>,
+                            const Param& param) {
     if (event == EventGame::evNewLipStain) {
         skeletonAnimation->Figure().SetAttachment(SlotPunta, tag);
     } else if (event == EventGame::evEndLipStick) {
@@ -71,7 +72,8 @@ void LipButtonTool::OnEvent(const EventBase& event, std::string_view tag, Ref<Co
         SetStainsShown(false);
     } else if (event == EventGame::evStartLipStick) {
         Stains.at(0)->SendEvent();
-    } else if (const auto tool = param.As<SceneObject>(); Active && tool && tool->Name() == kLipstickTemplate) {
+    } else if (const auto tool = param.As<SceneObject>();
+               Active && tool && tool->Name() == kLipstickTemplate) {
         After(kRefreshDelay, [this] { SetStainsShown(true); });
     }
 }

@@ -15,7 +15,8 @@ void HairTextureChanger::Describe(Fields& fields) {
 void HairTextureChanger::TouchMoved(const MyTouch& t) {
     const Vec3 forward = mainCamera()->Owner().Rotation() * Vec3{0, 0, 1};
     for (const RaycastHit& hit : RaycastAll(WorldPoint(t), forward)) {
-        if (const auto swapper = hit.collider->Owner().GetComponent<TextureSwapper>()) swapper->Swap(textures);
+        if (const auto swapper = hit.collider->Owner().GetComponent<TextureSwapper>())
+            swapper->Swap(textures);
     }
 }
 
