@@ -18,7 +18,7 @@ constexpr float kViewSize = 22;  // world units
 constexpr Vec2 kFaceCenter{0, 2};
 constexpr Vec2 kViewCenter{0, kFaceCenter.y - kViewSize / 16};
 
-constexpr double kSettlingTime = 0.3;  // seconds
+constexpr double kSettlingTime = 0.5;  // seconds
 
 Vec2 AsPoint(const Json& numbers) {
     return {AsFloat(Element(numbers, 0)), AsFloat(Element(numbers, 1))};
@@ -54,6 +54,7 @@ Image Studio::Circus(const std::string& character, const Json& sitting) {
     }
     if (!controller->IsDominantColorCorrect()) throw Error{"the circus style is not of the target colour"};
     if (!controller->AreMustacheCorrect()) throw Error{"the circus style has the wrong moustache"};
+    controller->GetComponent<SkeletonAnimation>()->Loop(AsString(Member(sitting, "pose")));
     return Photograph();
 }
 
