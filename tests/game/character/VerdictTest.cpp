@@ -66,11 +66,15 @@ TEST_F(VerdictTest, OnlyTheAccessoryThatMakesTheCountIsCheered) {
 TEST_F(VerdictTest, ToolsPleaseWhileTheyWorkTowardsThePortrait) {
     Meet();
     const auto head = FindComponent<HairHead>();
-    ASSERT_TRUE(head->IsThereAlmostOneMustache());
-    for (const bool wantsMoustache : {false, true}) {
-        character->model->targetMustachePresence = wantsMoustache;
-        EXPECT_EQ(character->AreYouSatisfied(MoodTools::M_RAZOR, ""), !wantsMoustache);
-        EXPECT_FALSE(character->AreYouSatisfied(MoodTools::M_GROWTH, ""));
+    const auto whisker = head->GetMustache().front()->LineRenderer();
+    for (const auto& strand : head->GetMustache()) strand->LineRenderer()->HideMesh();
+    for (const bool has : {false, true}) {
+        if (has) whisker->ShowMesh();
+        for (const bool wants : {false, true}) {
+            character->model->targetMustachePresence = wants;
+            EXPECT_EQ(character->AreYouSatisfied(MoodTools::M_RAZOR, ""), has && !wants);
+            EXPECT_EQ(character->AreYouSatisfied(MoodTools::M_GROWTH, ""), wants && !has);
+        }
     }
 
     for (const auto& strand : head->GetHair()) strand->LineRenderer()->HideMesh();

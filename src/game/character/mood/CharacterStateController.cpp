@@ -6,6 +6,9 @@
 #include "game/tools/cut/Growth.h"
 #include "game/tools/cut/Scissors.h"
 #include "game/tools/cut/Shavers.h"
+#include "game/tools/face/FaceTools.h"
+#include "game/tools/face/LipStickTool.h"
+#include "game/tools/wash/HairToolPhon.h"
 
 namespace ringlets {
 
@@ -73,10 +76,9 @@ void CharacterStateController::BeginMakeover() {
 }
 
 void CharacterStateController::ReactToTool(const Ref<Component>& tool) {
-    const std::string type = tool ? tool->TypeName() : "";
-    if (type == "HairToolPhon") Character->SetPhonReaction();
-    if (type == "LipStickTool") Character->SetLipStickPose();
-    if (type == "FaceToolPowder") Character->SetFacePowderReaction();
+    if (tool.IsExactly<HairToolPhon>()) Character->SetPhonReaction();
+    if (tool.IsExactly<LipStickTool>()) Character->SetLipStickPose();
+    if (tool.IsExactly<FaceToolPowder>()) Character->SetFacePowderReaction();
 }
 
 void CharacterStateController::JudgeStroke(const Ref<Component>& tool, std::string_view tag) {
