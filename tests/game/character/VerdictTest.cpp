@@ -55,7 +55,8 @@ TEST_F(VerdictTest, TheStrongmanNeedsEitherHisMoustacheOrHisAccessory) {
 }
 
 TEST_F(VerdictTest, OnlyTheAccessoryThatMakesTheCountIsCheered) {
-    Meet("PERSONAGGIO_MAESTRA");
+    Meet();
+    character->model->targetAccessories = {{LoadTemplate("Accessories/gold-earring"), 2}};
     for (const bool isCheered : {false, true, false}) {
         PutOn("gold-earring");
         EXPECT_EQ(Playing() == "CorrectAccessory", isCheered);
