@@ -38,7 +38,8 @@ void BareHair::Frame() {
 
 void BareHair::BuildRibbon(Chain& chain) {
     std::array<Vec3, kControlPointCount> points;
-    for (int i = 0; i < kControlPointCount; ++i) points[i] = {chain.bodies[i]->GetPosition().x, chain.bodies[i]->GetPosition().y, 0};
+    for (int i = 0; i < kControlPointCount; ++i)
+        points[i] = {chain.bodies[i]->GetPosition().x, chain.bodies[i]->GetPosition().y, 0};
     chain.path.Interpolate(points, 0.5f);
     const std::vector<Vec3>& line = chain.path.GetDrawingPoints0();
     for (std::size_t i = 0; i < line.size(); ++i) {

@@ -18,9 +18,13 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc{};
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
 
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace ringlets {
 
@@ -30,7 +34,9 @@ double ThreadMilliseconds() {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
-std::size_t AllocationCount() { return allocations; }
+std::size_t AllocationCount() {
+    return allocations;
+}
 
 double Median(std::vector<double> values) {
     const auto middle = values.begin() + std::ssize(values) / 2;

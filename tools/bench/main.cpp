@@ -38,7 +38,8 @@ void GrowLong(Driver& driver, HairHead& head) {
 
 std::vector<Vec3> TipsOf(const HairHead& head) {
     std::vector<Vec3> tips;
-    for (const auto& strand : head.GetHair()) tips.push_back(strand->GetControlPoints().back() - strand->Owner().Position());
+    for (const auto& strand : head.GetHair())
+        tips.push_back(strand->GetControlPoints().back() - strand->Owner().Position());
     return tips;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <bitset>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -100,7 +99,7 @@ private:
     int CountTap(Vec2 position);
 
     std::vector<Touch> touches;
-    std::deque<FingerReport> reports;
+    std::vector<FingerReport> reports;
     Tap lastTap;
     Keys held, pressed, released, pendingPressed, pendingReleased, pendingHeld;
     std::string typedText, pendingText;

@@ -138,7 +138,9 @@ public:
 
     template <class T>
     std::vector<Ref<T>> GetComponentsInChildren(Search search = Search::Active) const {
+        constexpr std::size_t kUsualCount = 16;  // the interface asks on every frame
         std::vector<Ref<T>> found;
+        found.reserve(kUsualCount);
         Walk(search, [&](const SceneObject& object) {
             object.Collect(found);
             return true;

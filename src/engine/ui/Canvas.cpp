@@ -113,7 +113,9 @@ std::vector<Canvas::Item> Canvas::Items() const {
         if (const auto canvas = above->GetComponent<Canvas>(); canvas && !canvas->Enabled()) return {};
         ApplyGroup(*above, state);
     }
+    constexpr std::size_t kUsualCount = 16;
     std::vector<Item> items;
+    items.reserve(kUsualCount);
     Collect(Owner(), state, items);
     return items;
 }
@@ -136,10 +138,17 @@ void Canvas::Refresh() {
     RebuildLayout(Owner());
 }
 
+const std::vector<Ref<Canvas>>& Canvas::All() {
+    return AppState<CanvasList>().canvases;
+}
+
 void Canvas::RefreshAll() {
     auto& canvases = AppState<CanvasList>().canvases;
     std::erase(canvases, nullptr);
-    for (const Ref<Canvas>& canvas : std::vector{canvases}) canvas->Refresh();
+    // By index, since laying out may add canvases.
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        if (Canvas* canvas = canvases[i].Get()) canvas->Refresh();
+    }
 }
 
 Ref<Camera> Canvas::ViewCamera() const {

@@ -53,6 +53,8 @@ public:
     /// Fits a root canvas to the screen and lays it out.
     void Refresh();
     static void RefreshAll();
+    /// Every canvas that was made; some may be gone or inactive.
+    static const std::vector<Ref<Canvas>>& All();
 
     RenderMode renderMode = RenderMode::Overlay;
     Ref<Camera> worldCamera;   // the main camera when empty

@@ -25,6 +25,7 @@ protected:
     void SetUp() override { Enter("PERSONAGGIO_CHIRURGO"); }
 
     void Enter(const std::string& character) {
+        if (head) Destroy(Ref{&head->Owner().Root()});
         Load("Empty_World");
         head = Instantiate(LoadTemplate(character))->GetComponentInChildren<HairHead>();
         Step(2);
