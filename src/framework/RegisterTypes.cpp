@@ -6,6 +6,7 @@
 #include "framework/movement/RegisterTypes.h"
 #include "framework/panels/RegisterTypes.h"
 #include "framework/scenes/RegisterTypes.h"
+#include "framework/scroll/RegisterTypes.h"
 #include "framework/sound/RegisterTypes.h"
 #include "framework/state/RegisterTypes.h"
 #include "framework/storage/RegisterTypes.h"
@@ -18,6 +19,7 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     RegisterLocalizationTypes(types);
     RegisterPanelTypes(types);
     RegisterWidgetTypes(types);
+    RegisterScrollTypes(types);
     RegisterLifecycleTypes(types);
     RegisterSceneChangeTypes(types);
     RegisterStorageTypes(types);

@@ -10,11 +10,13 @@
 #include "services/rating/PanelRate.h"
 #include "services/remote_config/RemoteConfigParameters.h"
 #include "services/remote_config/RemoteParameterKinds.h"
+#include "services/remote_config/ShowIfPlusUI.h"
 
 namespace ringlets {
 
 void RegisterServicesTypes(TypeRegistry& types) {
     types.Add<AmplitudeAPI, AmplitudeSDK, FirebaseSDK, AnalyticsDisabler>();
+    types.Add<ShowIfPlusUI>();
     types.Add<PanelRate, PanelRateElement, PanelLocalRate, PanelFeedback, PanelStoreRate>();
     types.Add<RemoteConfigParameters, RemoteFloat, RemoteInt, RemoteBool, RemoteString, RemoteJson,
               RemoteFloatArray, RemoteIntArray, RemoteBoolArray, RemoteStringArray>();

@@ -1,0 +1,15 @@
+#include "framework/scroll/RegisterTypes.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "framework/scroll/ArrowButton.h"
+#include "framework/scroll/InfiniteScroll.h"
+#include "framework/scroll/NestedScroll.h"
+#include "framework/scroll/StickyHeader.h"
+
+namespace ringlets {
+
+void RegisterScrollTypes(TypeRegistry& types) {
+    types.Add<ArrowButton, StickyHeader, CustomLoader, ScrollContent, InfiniteScroll, NestedScroll>();
+}
+
+}  // namespace ringlets
