@@ -1,5 +1,6 @@
 #include "game/tools/HeldTool.h"
 
+#include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkeletonAnimation.h"
 
 namespace ringlets {
@@ -17,6 +18,7 @@ void HeldTool::Describe(Fields& fields) {
     fields("tool", tool);
     fields("skeleton", skeleton);
     fields("animation", animation);
+    fields("trail", trail);
     fields("lean", lean);
     fields("buzz", buzz);
 }
@@ -41,6 +43,7 @@ void HeldTool::OnLateUpdate() {
     Owner().SetPosition2D(point + Vec2{std::sin(Now() * kBuzzRate) * buzz, 0});
     Owner().SetLocalAngle(restAngle + tilt);
     Owner().SetLocalScale({Vec2{fullScale} * SmoothStep(presence), 1});
+    if (trail) finger ? trail->Play() : trail->Stop();
 }
 
 }  // namespace ringlets

@@ -6,6 +6,7 @@
 
 namespace ringlets {
 
+class ParticleSystem;
 class SkeletonAnimation;
 
 /// The picture of a tool under the finger: it pops up for a stroke and leans into the movement. The
@@ -20,6 +21,7 @@ private:
     Ref<HairTool> tool;               // that of an ancestor when left out
     Ref<SkeletonAnimation> skeleton;  // optional: loops `animation`
     std::string animation;
+    Ref<ParticleSystem> trail;  // optional: plays during a stroke
     float lean = 1;  // degrees for each unit a second of sideways speed
     float buzz = 0;  // world units that a motor shakes it by
 
