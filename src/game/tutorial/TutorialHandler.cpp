@@ -27,6 +27,7 @@ constexpr float kFarewellTime = 3;
 void TutorialHandler::Describe(Fields& fields) {
     TouchObject2D::Describe(fields);
     fields("Scroll", Scroll);
+    fields("combSlot", combSlot);
     fields("helpPortraitHandler", helpPortraitHandler);
     fields("DefaultObjHandler", DefaultObjHandler);
     fields("SceneResizer", resizer);
@@ -61,6 +62,8 @@ bool TutorialHandler::CheckTutorial() const {
 }
 
 void TutorialHandler::Step0() {
+    // The table stands elsewhere after an early swipe or a visit to the photo, and is about to be locked.
+    Scroll->MoveToSlot(combSlot);
     DefaultObjHandler->SetFakeButton();
     Scroll->SetLock(true);
     helpPortraitHandler->SetInactive();

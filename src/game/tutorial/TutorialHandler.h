@@ -37,6 +37,7 @@ private:
     Ref<Animator> Show() const;
 
     Ref<ScrollMenuComponent> Scroll;
+    int combSlot = 1;
     Ref<HelpPortraitHandler> helpPortraitHandler;
     Ref<DefaultObjectHandler> DefaultObjHandler;
     Ref<SceneResizer> resizer;
