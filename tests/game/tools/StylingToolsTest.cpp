@@ -184,6 +184,29 @@ TEST_F(StylingToolsTest, TheGlitterSwitchFollowsWhatTheHatDoesToTheHair) {
     EXPECT_EQ(GateState(), "NoTouches");
 }
 
+TEST_F(StylingToolsTest, TwoHastyFingersNeverLeaveTheGateStuck) {
+    Open(kCut);
+    for (const Slot slot : {kShape, kColour, kFace, kSpecials}) {
+        SlideTo(slot);
+        // Upright strokes, which do not slide the table, and clear of the corner buttons.
+        const auto somewhere = [] { return Vec2{RandomRange(-7.0f, 7.0f), RandomRange(-9.0f, -2.0f)}; };
+        for (int round = 0; round < 80; ++round) {
+            const Vec2 start = somewhere();
+            const bool hasSecond = RandomValue() < 0.4f;
+            driver.Down(0, Pixels(start));
+            if (hasSecond) driver.Down(1, Pixels(somewhere()));
+            if (RandomValue() < 0.5f) driver.Move(0, Pixels(start + Vec2{0, RandomRange(0.0f, 11.0f)}), 0.1);
+            RandomValue() < 0.2f ? driver.Cancel(0) : driver.Up(0);
+            if (hasSecond) driver.Up(1);
+            Wait(RandomRange(0.0f, 0.4f));
+        }
+        Wait(9);
+        EXPECT_EQ(GateState(), "NoTouches") << slot;
+    }
+    SlideTo(kCut);
+    Play("drag 0.3,0.65 0.7,0.65 0.5\nexpect sound tools/comb");
+}
+
 TEST_F(StylingToolsTest, TheHelpPortraitDropsAndRisesByTurnsAndRestsBetweenTaps) {
     Open(kCut);
     const auto frame = FindByPath("Portrait/Frame");

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/common/sound/SoundHandlers.h"
 #include "game/tools/color/ColorCard.h"
@@ -11,12 +12,14 @@ namespace ringlets {
 namespace {
 
 constexpr float kFoldingTime = 0.4f;  // seconds
+constexpr float kCornerButtonsHeight = 4.4f;  // world units
 
 }  // namespace
 
 void ColorDeck::Describe(Fields& fields) {
     TouchParent::Describe(fields);
     fields("CardsParent", CardsParent);
+    fields("fanHeight", fanHeight);
     fields("animatorCardsUp", animatorCardsUp);
     fields("animatorCardsDown", animatorCardsDown);
     fields("animatorCardsSpecial", animatorCardsSpecial);
@@ -48,6 +51,7 @@ void ColorDeck::SetOpen(bool open) {
     isActive = open;
     if (open) {
         Stop(pendingReset);
+        FitCardsToScreen();
         ShowCards(true);
         AudioPlayer->PlaySound();
     }
@@ -59,6 +63,13 @@ void ColorDeck::SetOpen(bool open) {
     }
     CursorePiccolo->SetActive(open);
     CursoreGrande->color = kClear;
+}
+
+// On a short screen the cards would reach under the buttons that leave the scene.
+void ColorDeck::FitCardsToScreen() {
+    const float ceiling = mainCamera()->ViewportToWorldPoint({0.5f, 1, 0}).y - kCornerButtonsHeight;
+    const float scale = std::min(1.0f, (ceiling - Owner().Position().y) / fanHeight);
+    CardsParent->SetLocalScale({scale, scale, 1});
 }
 
 void ColorDeck::ShowCards(bool shown) {

@@ -27,8 +27,10 @@ public:
 private:
     void SetOpen(bool open);
     void ShowCards(bool shown);
+    void FitCardsToScreen();
 
     Ref<SceneObject> CardsParent;
+    float fanHeight = 1;  // world units from the deck to the top of the open cards
     Ref<Animator> animatorCardsUp, animatorCardsDown, animatorCardsSpecial;  // each optional
     Ref<SceneObject> CursorePiccolo;
     Ref<SpriteRenderer> CursoreGrande;
