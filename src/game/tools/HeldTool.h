@@ -22,8 +22,8 @@ private:
     Ref<SkeletonAnimation> skeleton;  // optional: loops `animation`
     std::string animation;
     Ref<ParticleSystem> trail;  // optional: plays during a stroke
-    float lean = 1;  // degrees for each unit a second of sideways speed
-    float buzz = 0;  // world units that a motor shakes it by
+    float lean = 1;             // degrees for each unit a second of sideways speed
+    float buzz = 0;             // world units that a motor shakes it by
 
     Vec3 fullScale{1};
     float restAngle = 0;

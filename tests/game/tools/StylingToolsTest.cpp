@@ -91,8 +91,8 @@ TEST_F(StylingToolsTest, EveryColourThatAPortraitAsksForCanBePickedAndSprayed) {
     }
     for (const char* role : {"Ballerina", "Bear", "Clown", "Contortionist", "FortuneTeller", "Illusionist",
                              "KnifeThrower", "Lion", "Llama", "Rabbit", "Strongman", "Tamer"}) {
-        EXPECT_THAT(sprayed,
-                    testing::Contains(LoadAsset<CharacterModel>(Concat("Characters/", role))->targetHairColor));
+        EXPECT_THAT(sprayed, testing::Contains(
+                                 LoadAsset<CharacterModel>(Concat("Characters/", role))->targetHairColor));
     }
 }
 

@@ -11,7 +11,7 @@ namespace ringlets {
 
 namespace {
 
-constexpr float kFoldingTime = 0.4f;  // seconds
+constexpr float kFoldingTime = 0.4f;          // seconds
 constexpr float kCornerButtonsHeight = 4.4f;  // world units
 
 }  // namespace
