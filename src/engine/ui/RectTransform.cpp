@@ -133,7 +133,14 @@ Vec2 RectTransform::ScreenCenter() const {
 }
 
 void RectTransform::Refresh() {
-    for (const auto& rectangle : Owner().GetComponentsInChildren<RectTransform>()) rectangle->Place();
+    // By index and without a list: this runs on every frame, and placing may change the hierarchy.
+    const auto placeTree = [](const auto& self, const SceneObject& object) -> void {
+        if (const auto rectangle = object.GetComponent<RectTransform>()) rectangle->Place();
+        for (int i = 0; i < object.ChildCount(); ++i) {
+            if (object.Child(i).ActiveSelf()) self(self, object.Child(i));
+        }
+    };
+    placeTree(placeTree, Owner());
 }
 
 Rect RectTransform::ParentRect() const {

@@ -173,6 +173,8 @@ void HairObject::DisableGravity() {
 }
 
 void HairObject::SetWetGravity(float scale) {
+    // A hanging moustache would be a dark block over the mouth.
+    if (isMustache) return;
     // The tip too, or it would stay behind as a hook.
     for (const int i : {2, 3}) Point(i).Body().gravityScale = scale * kWetGravity;
 }
