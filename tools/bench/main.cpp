@@ -4,6 +4,7 @@
 
 #include "BareHair.h"
 #include "Measure.h"
+#include "PaintingBench.h"
 #include "drive/Driver.h"
 #include "drive/Inspect.h"
 #include "engine/platform/Input.h"
@@ -101,6 +102,7 @@ void Run() {
 int main() {
     try {
         ringlets::Run();
+        ringlets::BenchPainting();
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ringlets-bench: %s\n", error.what());
