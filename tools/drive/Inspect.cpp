@@ -15,6 +15,9 @@ namespace ringlets {
 
 namespace {
 
+constexpr std::string_view kFirstChild = "/*";
+constexpr float kEdgeMargin = 0.1f;  // of the screen
+
 std::string ShownText(SceneObject& object) {
     const auto label = object.GetComponent<Text>();
     const auto canvas = object.GetComponentInParent<Canvas>();
@@ -65,6 +68,10 @@ void Save(const Path& file, std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 Ref<SceneObject> FindByPath(std::string_view path) {
+    if (path.ends_with(kFirstChild)) {
+        const auto parent = FindByPath(path.substr(0, path.size() - kFirstChild.size()));
+        return parent && parent->ChildCount() > 0 ? parent->Children().front() : nullptr;
+    }
     Ref<SceneObject> found;
     TheWorld().Walk([&](SceneObject& object) {
         if (path.ends_with(object.Name()) && ("/" + object.Path()).ends_with(Concat("/", path)))
@@ -94,6 +101,12 @@ Vec2 Locate(const std::string& place) {
     if (fractions.size() != 2)
         throw Error{Concat("no active object is named \"", place, "\" in ", TheWorld().ActiveSceneName())};
     return Vec2{ParseNumber(fractions[0]), ParseNumber(fractions[1])} * Vec2{TheScreen().Size()};
+}
+
+bool IsWithinReach(std::string_view path) {
+    const auto object = FindByPath(path);
+    const Vec2 size{TheScreen().Size()};
+    return object && Rect::Between(size * kEdgeMargin, size * (1 - kEdgeMargin)).Contains(ScreenPositionOf(*object));
 }
 
 bool IsTextShown(std::string_view text) {

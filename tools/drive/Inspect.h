@@ -14,6 +14,8 @@ Ref<SceneObject> FindByPath(std::string_view path);
 Vec2 ScreenPositionOf(SceneObject& object);
 /// The screen pixel that "X,Y" (fractions from the bottom left) or an object's name stands for.
 Vec2 Locate(const std::string& place);
+/// Whether that object is on the screen, and well clear of its edges.
+bool IsWithinReach(std::string_view path);
 
 /// Whether a label that can be seen contains `text`.
 bool IsTextShown(std::string_view text);

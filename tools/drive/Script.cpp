@@ -14,6 +14,7 @@ namespace ringlets {
 namespace {
 
 constexpr int kDeepestInclude = 16;
+constexpr int kMostRepeats = 20;
 
 /// Something that `expect` checks and `until` waits for, with or without `no` before it.
 using Condition = std::function<bool()>;
@@ -23,6 +24,7 @@ Condition TakeCondition(Words& words, Driver& driver) {
     if (words.Take("quit")) return [&driver] { return driver.HasQuit(); };
     if (words.Take("scene")) return [name = words.Next()] { return TheWorld().ActiveSceneName() == name; };
     if (words.Take("object")) return [name = words.RestAsText()] { return FindByPath(name) != nullptr; };
+    if (words.Take("reachable")) return [name = words.RestAsText()] { return IsWithinReach(name); };
     if (words.Take("text")) return [text = words.RestAsText()] { return IsTextShown(text); };
     if (words.Take("sound")) return [&driver, event = words.RestAsText()] { return driver.TakeSound(event); };
     if (words.Take("file"))
@@ -125,6 +127,24 @@ std::vector<std::string> Script::OwnOptions() const {
     return {};
 }
 
+Script Script::TakeStep(Words& words) const {
+    Script step = FromFile(file.parent_path() / words.Next());
+    for (int number = 1; !words.IsEmpty() && !words.Take("until"); ++number) {
+        const std::string argument = words.Next();
+        for (std::string& line : step.lines) line = ReplaceAll(line, Concat("$", number), argument);
+    }
+    return step;
+}
+
+void Script::Repeat(Words& words, Driver& driver, int includeDepth) const {
+    const Script step = TakeStep(words);
+    const Condition holds = TakeCondition(words, driver);
+    for (int count = 0; !holds(); ++count) {
+        if (count == kMostRepeats) throw Error{Concat("not so after ", kMostRepeats, " times")};
+        step.Play(driver, includeDepth + 1);
+    }
+}
+
 void Script::Play(Driver& driver, int includeDepth) const {
     if (includeDepth > kDeepestInclude) throw Error{"scripts include each other in a circle"};
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -134,7 +154,9 @@ void Script::Play(Driver& driver, int includeDepth) const {
                 driver.Step();
             if (words.IsEmpty() || words.Take("options")) continue;
             if (words.Take("include")) {
-                FromFile(file.parent_path() / words.Next()).Play(driver, includeDepth + 1);
+                TakeStep(words).Play(driver, includeDepth + 1);
+            } else if (words.Take("repeat")) {
+                Repeat(words, driver, includeDepth);
             } else {
                 RunCommand(words, driver);
             }

@@ -8,6 +8,8 @@
 
 namespace ringlets {
 
+class Words;
+
 /// Lines of driver commands, which docs/driver.md lists.
 class Script {
 public:
@@ -22,6 +24,10 @@ public:
     void Play(Driver& driver, int includeDepth = 0) const;
 
 private:
+    /// The script that `include` or `repeat` names, with its arguments in place of $1, $2...
+    Script TakeStep(Words& words) const;
+    void Repeat(Words& words, Driver& driver, int includeDepth) const;
+
     std::vector<std::string> lines;
     Path file;
 };
