@@ -184,17 +184,11 @@ int TextureNumber(const std::string& name) {
     throw std::runtime_error{"no hair has the texture " + name};
 }
 
-/// The way that a shaved strand will grow. A moustache spreads sideways, clear of the mouth.
-Vec2 RegrowthDirection(Vec2 root, bool isMoustache) {
-    constexpr float kDroop = 0.2f;
-    return Normalized(isMoustache ? Vec2{std::copysign(1.0f, root.x), -kDroop} : root);
-}
-
-Json SavedState(Strand strand, bool isMoustache) {
+Json SavedState(Strand strand) {
     const std::string shaved = strand.look.value("shaved", strand.hasShape ? "no" : "clean");
     if (shaved != "no" && shaved != "stubble" && shaved != "clean")
         throw std::runtime_error{"no shave is " + shaved};
-    if (shaved != "no") strand.points = Reach(Chain(0, 0), RegrowthDirection(strand.root, isMoustache) * kMinHairCutLength);
+    if (shaved != "no") strand.points = Reach(Chain(0, 0), Normalized(strand.root) * kMinHairCutLength);
     Json points, codes, colors;
     for (std::size_t i = 0; i < strand.points.size(); ++i) {
         const Vec2 point = strand.points[i];
@@ -237,7 +231,7 @@ Json DressHair(const Json& style, const std::vector<RootRow>& rows) {
         if (row.isMoustache) all.erase("length"), all.erase("tip");
         Apply(all, strands);
         for (const Json& region : Member(style, row.name)) Apply(region, strands);
-        for (const Strand& strand : strands) saved.push_back(SavedState(strand, row.isMoustache));
+        for (const Strand& strand : strands) saved.push_back(SavedState(strand));
     }
     return saved;
 }

@@ -20,6 +20,7 @@ struct Growth {
 };
 constexpr Growth kHairGrowth{1, 0.1f, 3};
 constexpr Growth kMoustacheGrowth{1 / 3.0f, 0.05f, 1.2f};
+constexpr float kMoustacheDroop = 0.25f;  // the slope at which it grows back
 
 }  // namespace
 
@@ -90,7 +91,10 @@ void HairObject::Regrow() {
     _lineRender->ShowMesh();
     CapelloRasato->SetEnabled(false);
     const Vec2 root = Owner().Position2D();
-    const Vec2 link = Normalized(root - FacePosition()) * (kMinHairCutLength / 3);
+    Vec2 outwards = root - FacePosition();
+    // Away from the face's centre, a moustache would hang over the mouth in one block.
+    if (isMustache) outwards = {std::copysign(1.0f, outwards.x), -kMoustacheDroop};
+    const Vec2 link = Normalized(outwards) * (kMinHairCutLength / 3);
     for (int i = 1; i < kControlPointCount; ++i)
         Point(i).Owner().SetPosition2D(root + link * static_cast<float>(i));
     ModifyJointDistance(kMinHairCutLength);
