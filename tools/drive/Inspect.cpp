@@ -106,7 +106,8 @@ Vec2 Locate(const std::string& place) {
 bool IsWithinReach(std::string_view path) {
     const auto object = FindByPath(path);
     const Vec2 size{TheScreen().Size()};
-    return object && Rect::Between(size * kEdgeMargin, size * (1 - kEdgeMargin)).Contains(ScreenPositionOf(*object));
+    return object &&
+           Rect::Between(size * kEdgeMargin, size * (1 - kEdgeMargin)).Contains(ScreenPositionOf(*object));
 }
 
 bool IsTextShown(std::string_view text) {

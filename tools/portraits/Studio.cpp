@@ -37,14 +37,14 @@ Studio::Studio() : driver{{{.scene = ""}}} {
     camera->targetTexture = std::make_shared<RenderTexture>(IVec2{2 * kPixels});
 }
 
-Image Studio::Everyday(const std::string& character) {
-    Seat(character, "_base");
+Image Studio::Everyday(const std::string& character, const std::string& folder) {
+    Seat(character, folder + character + "_base");
     if (controller->IsCorrect()) throw Error{"the starting look already meets the targets"};
     return Photograph();
 }
 
 Image Studio::Circus(const std::string& character, const Json& sitting) {
-    Seat(character, "_circus");
+    Seat(character, character + "_circus");
     Dress();
     for (const AttachableListItem& target : controller->model->targetAccessories) {
         const Json& places = Member(sitting, target.Ao->Name());
@@ -67,7 +67,7 @@ void Studio::Seat(const std::string& character, const std::string& style) {
     sitter = Instantiate(LoadTemplate(character));
     controller = sitter->GetComponentInChildren<CharacterController>();
     driver.Step(2);
-    Post(EventBase::evDeserialize, character + style + ".json", nullptr, Param{});
+    Post(EventBase::evDeserialize, style + ".json", nullptr, Param{});
     driver.Step(2);
 }
 

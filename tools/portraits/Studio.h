@@ -20,8 +20,8 @@ public:
 
     Studio();
 
-    /// The character as a makeover finds it.
-    Image Everyday(const std::string& character);
+    /// The character as a makeover finds it, with the base file of that folder.
+    Image Everyday(const std::string& character, const std::string& folder = "");
     /// The character at its targets. `sitting` is its entry in `portraits.json`.
     Image Circus(const std::string& character, const Json& sitting);
 

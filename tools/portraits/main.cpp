@@ -4,6 +4,7 @@
 
 #include "bake/Atlas.h"
 #include "bake/Work.h"
+#include "game/common/Constants.h"
 #include "portraits/Studio.h"
 
 namespace ringlets {
@@ -80,6 +81,8 @@ std::vector<bake::Picture> DrawAll(const Json& sittings, const std::string& dige
         add(character + "_OGGI", [&](Studio& studio) { return studio.Everyday(character); });
         add(character + "_CIRCO", [&](Studio& studio) { return studio.Circus(character, sitting.value()); });
     }
+    add(Concat(Constants::PREFAB_CHIRURGO, "_OGGI_xmas"),
+        [](Studio& studio) { return studio.Everyday(Constants::PREFAB_CHIRURGO, Constants::XMAS_PATH); });
     return pictures;
 }
 

@@ -11,11 +11,8 @@ constexpr char kFolder[] = "portraits/";
 }  // namespace
 
 std::shared_ptr<Sprite> EverydayPortrait(std::string_view prefabName) {
-    if (Constants::IS_CHRISTMAS() && prefabName == Constants::PREFAB_CHIRURGO) {
-        if (auto festive = Sprite::Load(Concat(Constants::XMAS_PATH, prefabName, "_OGGI_xmas")))
-            return festive;
-    }
-    return Sprite::Load(Concat(kFolder, prefabName, "_OGGI"));
+    const bool isFestive = Constants::IS_CHRISTMAS() && prefabName == Constants::PREFAB_CHIRURGO;
+    return Sprite::Load(Concat(kFolder, prefabName, isFestive ? "_OGGI_xmas" : "_OGGI"));
 }
 
 std::shared_ptr<Sprite> CircusPortrait(std::string_view prefabName) {
