@@ -1,10 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/core/Error.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/core/Strings.h"
 
 namespace ringlets {
@@ -15,14 +15,9 @@ constexpr std::size_t kHelpColumn = 24;
 constexpr int kShortestSide = 64;  // pixels
 constexpr int kLongestSide = 4096;
 
-template <class Number>
-bool ReadsAs(std::string_view text, Number& number) {
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return problem == std::errc{} && end == text.data() + text.size();
-}
-
 bool ReadsAsSide(std::string_view text, int& side) {
-    return ReadsAs(text, side) && side >= kShortestSide && side <= kLongestSide;
+    side = TryParseNumber<int>(text).value_or(0);
+    return side >= kShortestSide && side <= kLongestSide;
 }
 
 }  // namespace
@@ -64,10 +59,9 @@ std::string CommandLine::Help() const {
 }
 
 double ParseNumber(std::string_view text) {
-    double number = 0;
-    if (!ReadsAs(text, number) || !std::isfinite(number))
-        throw Error{Concat("\"", text, "\" is not a number")};
-    return number;
+    const auto number = TryParseNumber<double>(text);
+    if (!number || !std::isfinite(*number)) throw Error{Concat("\"", text, "\" is not a number")};
+    return *number;
 }
 
 IVec2 ParseSize(std::string_view text) {

@@ -136,6 +136,15 @@ TEST_F(AnalyticsTest, TheQueueIsBoundedWaitsWhileOfflineAndSurvivesAQuit) {
     EXPECT_THAT(Deliver(), IsEmpty());
 }
 
+TEST_F(AnalyticsTest, AFailedBatchIsDroppedAndTheNextOneGoesOut) {
+    Boot();
+    for (const int status : {500, LoopbackServer::kHangUp, 200}) {
+        server.Serve("/2/httpapi", "\xff rubbish", status);
+        Log(Concat(status));
+        EXPECT_THAT(DeliveredNames(), ElementsAre(Concat(status)));
+    }
+}
+
 TEST_F(AnalyticsTest, AStalledServerHoldsUpNeitherFramesNorTheQuit) {
     std::promise<void> release;
     server.Serve("/2/httpapi", [released = release.get_future().share()](const auto&) {

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "engine/platform/AppInfo.h"
 #include "framework/panels/UIManager.h"
 #include "services/OnlineTest.h"
@@ -90,6 +92,31 @@ TEST_F(RatingTest, FeedbackThatCannotBeSentGoesOutAfterALaterStart) {
                      TheAppInfo().version, R"(","feedback":"More lions!","vote":2})"));
     EXPECT_EQ(ThePreferences().GetString("PENDING_FEEDBACK"), "");
     EXPECT_NEAR(DaysUntilAskingAgain(), 30, 0.1);
+}
+
+TEST_F(RatingTest, FeedbackThatIsStillOnItsWayAtQuitIsKept) {
+    std::promise<void> release;
+    server.Serve(kFeedbackPath, [released = release.get_future().share()](const auto&) {
+        released.wait();
+        return LoopbackServer::Reply{};
+    });
+    Boot();
+    UserRatingHandler::Instance()->OnEvent(EventBase::evSendUserFeedback, "More lions!", nullptr, {});
+    Step(10);
+    Restart();
+    release.set_value();
+    EXPECT_EQ(ThePreferences().GetString("PENDING_FEEDBACK"), "More lions!");
+}
+
+TEST_F(RatingTest, AnErrorStatusStoresNoNewFeedbackAndLeavesAWaitingOneWaiting) {
+    server.Serve(kFeedbackPath, "<html>", 500);
+    ThePreferences().SetString("PENDING_FEEDBACK", "older");
+    Boot();
+    EXPECT_FALSE(IsOffered());
+    Post(EventBase::evSendUserFeedback, "newer", nullptr);
+    Wait(1);
+    EXPECT_EQ(server.Requests(kFeedbackPath).size(), 2u);
+    EXPECT_EQ(ThePreferences().GetString("PENDING_FEEDBACK"), "older");
 }
 
 TEST_F(RatingTest, FeedbackFromTheParentsTabIsSentAndLeavesAWaitingOneAlone) {

@@ -168,7 +168,10 @@ Tween Tween::Sequence() {
 }
 
 Tween Tween::SetEase(Ease ease) const {
-    if (const auto live = node.lock()) live->ease = ease;
+    if (const auto live = node.lock()) {
+        live->ease = ease;
+        live->curve = {};
+    }
     return *this;
 }
 

@@ -5,7 +5,7 @@
 
 namespace ringlets {
 
-void ConfigFramework::Describe(Fields& fields) {
+void Data_InitManager::Describe(Fields& fields) {
     fields("Scene", Scene);
     fields("Sound", Sound);
     fields("UI", UI);
@@ -17,6 +17,14 @@ void ConfigFramework::Describe(Fields& fields) {
     fields("Localization", Localization);
     fields("Banner", Banner);
     fields("Swipe", Swipe);
+}
+
+bool Data_InitManager::WantsLogView() const {
+    return LogView == Config::Enabled || (LogView == Config::DevelopOnly && TheAppInfo().isDebugBuild);
+}
+
+void ConfigFramework::Describe(Fields& fields) {
+    Data_InitManager::Describe(fields);
     fields("App_Adv_Name", App_Adv_Name);
     fields("App_Bundle", App_Bundle);
     fields("App_Id", App_Id);
@@ -31,10 +39,6 @@ const std::string& ConfigFramework::GetPlatformAppID() const {
 
 const std::string& ConfigFramework::GetAdvName() const {
     return Trim(App_Adv_Name).empty() ? App_Bundle : App_Adv_Name;
-}
-
-bool ConfigFramework::WantsLogView() const {
-    return LogView == Config::Enabled || (LogView == Config::DevelopOnly && TheAppInfo().isDebugBuild);
 }
 
 }  // namespace ringlets

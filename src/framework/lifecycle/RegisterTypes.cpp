@@ -7,7 +7,7 @@
 namespace ringlets {
 
 void RegisterLifecycleTypes(TypeRegistry& types) {
-    types.Add<BasePageController, ConfigFramework>();
+    types.Add<BasePageController, Data_InitManager, ConfigFramework>();
 }
 
 }  // namespace ringlets

@@ -98,7 +98,9 @@ std::string LocalizationManager::ChangeLanguage() {
 }
 
 std::string Localized(std::string_view key) {
-    return LocalizationManager::Instance()->GetTextFromDictionary(key);
+    std::string text = LocalizationManager::Instance()->GetTextFromDictionary(key);
+    if (text.empty() && !key.empty()) LogError("No dictionary has the key \"", key, "\"");
+    return text;
 }
 
 }  // namespace ringlets

@@ -72,7 +72,7 @@ private:
     std::size_t _indexLang = 0;
 };
 
-/// Short for the manager's `GetTextFromDictionary(key)`.
+/// Short for the manager's `GetTextFromDictionary(key)`, but a key that is nowhere is logged as an error.
 std::string Localized(std::string_view key);
 
 }  // namespace ringlets

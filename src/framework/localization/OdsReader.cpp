@@ -1,11 +1,11 @@
 #include "framework/localization/OdsReader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Xml.h"
 #include "engine/platform/Zip.h"
@@ -25,10 +25,8 @@ constexpr int kLetters = 26;
 int Count(const XmlNode& node, std::string_view attribute) {
     const std::optional<std::string> text = node.Attribute(attribute);
     if (!text) return 1;
-    int count = 0;
-    const auto [end, problem] = std::from_chars(text->data(), text->data() + text->size(), count);
-    if (problem != std::errc{} || *end != '\0' || count < 1)
-        throw Error{Concat("Bad number in ", attribute, ".")};
+    const int count = TryParseNumber<int>(*text).value_or(0);
+    if (count < 1) throw Error{Concat("Bad number in ", attribute, ".")};
     return count;
 }
 

@@ -24,7 +24,7 @@ struct Storage final : Object {
 }  // namespace
 
 void DefaultPrefsHandler::Save() {
-    if (!ThePreferences().Save()) LogWarning("The preferences could not be saved");
+    ThePreferences().Save();
 }
 
 void Serializer::Init() {

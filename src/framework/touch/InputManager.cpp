@@ -16,6 +16,18 @@ bool IsOver(const MyTouch& touch) {
     return touch.phase == MyTouchPhase::enEnded || touch.phase == MyTouchPhase::enCanceled;
 }
 
+/// Turns fingers that went without an end into cancelled ones, which their holders then hear.
+void ClearTouchMap(std::vector<MyTouch>& touchMap) {
+    for (MyTouch& lost : touchMap) lost.phase = MyTouchPhase::enCanceled;
+}
+
+/// Falling, and equal priorities in their order of arrival.
+template <class Entry>
+void SortListByPriority(std::vector<Entry>& entries) {
+    if (!std::ranges::is_sorted(entries, std::greater{}, &Entry::priority))
+        std::ranges::stable_sort(entries, std::greater{}, &Entry::priority);
+}
+
 MyTouch MouseTouch(MyTouchPhase phase, int tapCount) {
     const IMouse& mouse = InputBridge::Mouse();
     return {InputManager::MOUSE_ID, mouse.Position(), mouse.DeltaPosition(), phase, tapCount};
@@ -43,9 +55,7 @@ void InputManager::OnFirstFrame() {
 }
 
 void InputManager::OnUpdate() {
-    if (InputBridge::Touch().TouchesCount() == 0) {
-        for (MyTouch& lost : _touchMap) lost.phase = MyTouchPhase::enCanceled;
-    }
+    if (InputBridge::Touch().TouchesCount() == 0) ClearTouchMap(_touchMap);
     if (InputBridge::Keyboard().KeyPressed(KeyCode::Escape)) onBackButton.Raise();
     if (!lockTouch) {
         UpdateTouchMap();
@@ -105,9 +115,7 @@ void InputManager::ApplyRegistrations() {
     std::ranges::move(_justAddedElements, std::back_inserter(_priorityList));
     _justAddedElements.clear();
     RemoveItems();
-    if (!std::ranges::is_sorted(_priorityList, std::greater{}, &ListElement::priority)) {
-        std::ranges::stable_sort(_priorityList, std::greater{}, &ListElement::priority);
-    }
+    SortListByPriority(_priorityList);
 }
 
 void InputManager::RemoveItems() {

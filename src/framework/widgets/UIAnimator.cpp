@@ -4,109 +4,151 @@ namespace ringlets {
 
 namespace {
 
-// Each property says how its channel's value is set at once, and how it is tweened.
+Vec3 GetPlace(const RectTransform& target) {
+    return {target.AnchoredPosition(), target.Owner().LocalPosition().z};
+}
 
-struct Move {
-    static Vec3 Get(const RectTransform& target) {
-        return {target.AnchoredPosition(), target.Owner().LocalPosition().z};
-    }
-    static void Set(RectTransform& target, Vec3 value) {
-        target.SetAnchoredPosition(value);
-        target.Owner().SetLocalPosition({Vec2{target.Owner().LocalPosition()}, value.z});
-    }
-    Tween To(RectTransform& target, Vec3 value, float seconds) const {
-        return TweenTo(target, Get, Set, value, seconds);
+void SetPlace(RectTransform& target, Vec3 place) {
+    target.SetAnchoredPosition(place);
+    target.Owner().SetLocalPosition({Vec2{target.Owner().LocalPosition()}, place.z});
+}
+
+void SetAngles(RectTransform& target, Vec3 degrees) {
+    target.Owner().SetLocalRotation(FromEuler(degrees));
+}
+
+void SetScale(RectTransform& target, Vec3 scale) {
+    target.Owner().SetLocalScale(scale);
+}
+
+void SetSize(RectTransform& target, Vec2 size) {
+    target.SetSizeDelta(size);
+}
+
+Tween Paced(const Tween& tween, const auto& channel) {
+    tween.SetDelay(channel.startDelay).SetRealTime();
+    return channel.useCustomCurve ? tween.SetEase(channel.customCurve) : tween.SetEase(channel.ease);
+}
+
+/// Joins a channel of every animation to the property of a rectangle that it changes.
+template <class Data, class Value>
+struct Property {
+    void Play(RectTransform& target, const UIAnimation& animation, bool isBackwards) const {
+        const Data& data = animation.*channel;
+        if (!data.enabled) return;
+        const Value goal = asGoal(isBackwards ? data.from : data.to);
+        if (data.duration <= 0) return set(target, goal);
+        tween(target, animation, goal, data.duration);
     }
 
-    const UIAnimation::MoveAnimationData& data;
+    void Punch(RectTransform& target, const UIAnimation& animation) const {
+        const Data& data = animation.*channel;
+        if (!data.enabled) return;
+        if (data.duration <= 0) return set(target, asGoal(data.from));
+        const float half = data.duration / 2;
+        Tween::Sequence()
+            .SetRealTime()
+            .Append(tween(target, animation, asGoal(data.to), half))
+            .Append(tween(target, animation, data.from, half).SetDelay(0).SetEase(data.ease));
+    }
+
+    void Jump(RectTransform& target, const UIAnimation& animation, bool isBackwards) const {
+        const Data& data = animation.*channel;
+        if (data.enabled) set(target, isBackwards ? data.from : data.to);
+    }
+
+    Data UIAnimation::*channel;
+    void (*set)(RectTransform&, Value);
+    Tween (*tween)(RectTransform&, const UIAnimation&, Value, float);
+    Value (*asGoal)(Value) = [](Value value) { return value; };
 };
 
-struct Rotate {
-    static void Set(RectTransform& target, Vec3 value) { target.Owner().SetLocalRotation(FromEuler(value)); }
-    Tween To(RectTransform& target, Vec3 value, float seconds) const {
-        return TweenLocalRotate(target.Owner(), value, seconds, data.rotateMode);
-    }
-
-    const UIAnimation::RotateAnimationData& data;
-};
-
-struct Scale {
-    static void Set(RectTransform& target, Vec3 value) { target.Owner().SetLocalScale(value); }
-    Tween To(RectTransform& target, Vec3 value, float seconds) const {
-        return TweenScale(target.Owner(), value, seconds);
-    }
-
-    const UIAnimation::ScaleAnimationData& data;
-};
-
-struct Size {
-    static void Set(RectTransform& target, Vec2 value) { target.SetSizeDelta(value); }
-    Tween To(RectTransform& target, Vec2 value, float seconds) const {
-        return TweenTo(target, &RectTransform::SizeDelta, Set, value, seconds);
-    }
-
-    const UIAnimation::SizeAnimationData& data;
-};
-
-/// The value that a play heads for. A played scale keeps its depth at 1.
-template <class Property>
-auto Goal(const Property& property, bool isBackwards) {
-    auto value = isBackwards ? property.data.from : property.data.to;
-    if constexpr (std::same_as<Property, Scale>) value.z = 1;
-    return value;
+Vec3 WithDepthOfOne(Vec3 scale) {
+    return {Vec2{scale}, 1};
 }
 
-template <class Property>
-Tween Outward(RectTransform& target, const Property& property, bool isBackwards, float seconds) {
-    const auto& data = property.data;
-    const Tween tween = property.To(target, Goal(property, isBackwards), seconds).SetDelay(data.startDelay);
-    return data.useCustomCurve ? tween.SetEase(data.customCurve) : tween.SetEase(data.ease);
-}
-
-template <class Property>
-void PlayChannel(RectTransform& target, const Property& property, bool isBackwards) {
-    if (property.data.duration <= 0) return Property::Set(target, Goal(property, isBackwards));
-    Outward(target, property, isBackwards, property.data.duration).SetRealTime();
-}
-
-template <class Property>
-void PunchChannel(RectTransform& target, const Property& property) {
-    const float half = property.data.duration / 2;
-    if (half <= 0) return Property::Set(target, Goal(property, /*isBackwards=*/true));
-    Tween::Sequence()
-        .SetRealTime()
-        .Append(Outward(target, property, /*isBackwards=*/false, half))
-        .Append(property.To(target, property.data.from, half).SetEase(property.data.ease));
-}
-
-void ForEnabledChannels(const UIAnimation& animation, const auto& action) {
-    if (animation.move.enabled) action(Move{animation.move});
-    if (animation.rotate.enabled) action(Rotate{animation.rotate});
-    if (animation.scale.enabled) action(Scale{animation.scale});
-    if (animation.size.enabled) action(Size{animation.size});
-}
+constexpr Property<UIAnimation::MoveAnimationData, Vec3> kPlace{&UIAnimation::move, SetPlace,
+                                                                UIAnimator::MoveTween};
+constexpr Property<UIAnimation::RotateAnimationData, Vec3> kAngles{&UIAnimation::rotate, SetAngles,
+                                                                   UIAnimator::RotateTween};
+constexpr Property<UIAnimation::ScaleAnimationData, Vec3> kScale{&UIAnimation::scale, SetScale,
+                                                                 UIAnimator::ScaleTween, WithDepthOfOne};
+constexpr Property<UIAnimation::SizeAnimationData, Vec2> kSize{&UIAnimation::size, SetSize,
+                                                               UIAnimator::SizeTween};
 
 }  // namespace
 
 void UIAnimator::PlayAnimation(RectTransform& target, const Ref<const UIAnimation>& uiAnimation,
                                bool isBackwards) {
     if (!uiAnimation) return;
-    ForEnabledChannels(*uiAnimation, [&](const auto& property) {
-        if (uiAnimation->usePunchAnimation) {
-            PunchChannel(target, property);
-        } else {
-            PlayChannel(target, property, isBackwards);
-        }
-    });
+    if (uiAnimation->usePunchAnimation) return DoPunchAnimation(target, *uiAnimation);
+    DoAnimation(target, *uiAnimation, isBackwards);
 }
 
 void UIAnimator::PlayAnimationImmediate(RectTransform& target, const Ref<const UIAnimation>& uiAnimation,
                                         bool isBackwards) {
     if (!uiAnimation) return;
-    const bool endsAtStart = isBackwards || uiAnimation->usePunchAnimation;
-    ForEnabledChannels(*uiAnimation, [&](const auto& property) {
-        property.Set(target, endsAtStart ? property.data.from : property.data.to);
-    });
+    if (uiAnimation->usePunchAnimation) return DoPunchAnimationImmediate(target, *uiAnimation);
+    DoAnimationImmediate(target, *uiAnimation, isBackwards);
+}
+
+void UIAnimator::DoAnimation(RectTransform& target, const UIAnimation& animation, bool isBackwards) {
+    for (const auto play : {Move, Rotate, Scale, Size}) play(target, animation, isBackwards);
+}
+
+void UIAnimator::DoPunchAnimation(RectTransform& target, const UIAnimation& animation) {
+    for (const auto punch : {PunchMove, PunchRotate, PunchScale, PunchSize}) punch(target, animation);
+}
+
+void UIAnimator::DoAnimationImmediate(RectTransform& target, const UIAnimation& animation, bool isBackwards) {
+    kPlace.Jump(target, animation, isBackwards);
+    kAngles.Jump(target, animation, isBackwards);
+    kScale.Jump(target, animation, isBackwards);
+    kSize.Jump(target, animation, isBackwards);
+}
+
+void UIAnimator::DoPunchAnimationImmediate(RectTransform& target, const UIAnimation& animation) {
+    DoAnimationImmediate(target, animation, /*isBackwards=*/true);
+}
+
+void UIAnimator::Move(RectTransform& target, const UIAnimation& animation, bool isBackwards) {
+    kPlace.Play(target, animation, isBackwards);
+}
+void UIAnimator::Rotate(RectTransform& target, const UIAnimation& animation, bool isBackwards) {
+    kAngles.Play(target, animation, isBackwards);
+}
+void UIAnimator::Scale(RectTransform& target, const UIAnimation& animation, bool isBackwards) {
+    kScale.Play(target, animation, isBackwards);
+}
+void UIAnimator::Size(RectTransform& target, const UIAnimation& animation, bool isBackwards) {
+    kSize.Play(target, animation, isBackwards);
+}
+
+void UIAnimator::PunchMove(RectTransform& target, const UIAnimation& animation) {
+    kPlace.Punch(target, animation);
+}
+void UIAnimator::PunchRotate(RectTransform& target, const UIAnimation& animation) {
+    kAngles.Punch(target, animation);
+}
+void UIAnimator::PunchScale(RectTransform& target, const UIAnimation& animation) {
+    kScale.Punch(target, animation);
+}
+void UIAnimator::PunchSize(RectTransform& target, const UIAnimation& animation) {
+    kSize.Punch(target, animation);
+}
+
+Tween UIAnimator::MoveTween(RectTransform& target, const UIAnimation& animation, Vec3 end, float seconds) {
+    return Paced(TweenTo(target, GetPlace, SetPlace, end, seconds), animation.move);
+}
+Tween UIAnimator::RotateTween(RectTransform& target, const UIAnimation& animation, Vec3 end, float seconds) {
+    return Paced(TweenLocalRotate(target.Owner(), end, seconds, animation.rotate.rotateMode),
+                 animation.rotate);
+}
+Tween UIAnimator::ScaleTween(RectTransform& target, const UIAnimation& animation, Vec3 end, float seconds) {
+    return Paced(TweenScale(target.Owner(), end, seconds), animation.scale);
+}
+Tween UIAnimator::SizeTween(RectTransform& target, const UIAnimation& animation, Vec2 end, float seconds) {
+    return Paced(TweenTo(target, &RectTransform::SizeDelta, SetSize, end, seconds), animation.size);
 }
 
 }  // namespace ringlets

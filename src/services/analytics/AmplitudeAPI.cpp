@@ -76,12 +76,12 @@ Task<> AmplitudeAPI::SendBatchEvents(BatchData batch) {
 
 void AmplitudeAPI::OnApplicationQuit() {
     if (EventsQueue.empty()) return ThePreferences().SetString(EventsQueueKey, NullString);
-    SerializeQueue();
+    if (!SerializeQueue()) LogError("Non sono riuscito a serializzare la coda di eventi");
 }
 
-void AmplitudeAPI::SerializeQueue() {
+bool AmplitudeAPI::SerializeQueue() {
     ThePreferences().SetString(EventsQueueKey, JsonText(Json(EventsQueue)));
-    if (!ThePreferences().Save()) LogWarning("Non sono riuscito a serializzare la coda di eventi");
+    return ThePreferences().Save();
 }
 
 }  // namespace ringlets

@@ -28,7 +28,8 @@ private:
     Task<> TrySendQueue(Queue* queue);
     Task<> SendBatchEvents(BatchData batch);
     void OnApplicationQuit();
-    void SerializeQueue();
+    /// False when it could not be written.
+    bool SerializeQueue();
 
     int sendRate = 60;  // seconds
     int maxQueueSize = 1000;

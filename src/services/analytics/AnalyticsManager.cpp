@@ -114,13 +114,16 @@ void AnalyticsManager::LogException(const std::string& message, const std::strin
     Init();
     if (!State().SentErrors.insert(stacktrace).second) return;
     AnalyticsProperties properties = {{"mess", message}, {"stack", stacktrace}};
-    if (State().initOk) AddCommonProperties(properties);
-    properties["scene"] = TheWorld().ActiveSceneName();
-    if (State().initOk) return FanOut(&AnalyticsProvider::LogException, kExceptionEvent, properties);
-
-    properties["bundle"] = TheAppInfo().identifier;
-    AddCommonProperties(properties);
-    AddPendingEvent(kExceptionEvent, std::move(properties), ERROR);
+    if (State().initOk) {
+        AddCommonProperties(properties);
+        properties["scene"] = TheWorld().ActiveSceneName();
+        FanOut(&AnalyticsProvider::LogException, kExceptionEvent, properties);
+    } else {
+        properties["scene"] = TheWorld().ActiveSceneName();
+        properties["bundle"] = TheAppInfo().identifier;
+        AddCommonProperties(properties);
+        AddPendingEvent(kExceptionEvent, std::move(properties), ERROR);
+    }
 }
 
 AnalyticsManager::AttributionResult AnalyticsManager::LogAttribuitionData(const AttributionData* data) {
@@ -173,8 +176,8 @@ void AnalyticsManager::SendPendingEvents() {
         LogEvent(event.name, std::move(event.parameters), event.verbose);
 }
 
-bool AnalyticsManager::CheckVerboseValue(enVerbose current) {
-    return RemoteValue<int>(PercVerboseKey) >= current;
+int AnalyticsManager::VerboseValue() {
+    return RemoteValue<int>(PercVerboseKey);
 }
 bool AnalyticsManager::IsInitialized() {
     return State().initOk;
@@ -182,7 +185,7 @@ bool AnalyticsManager::IsInitialized() {
 void AnalyticsManager::SetCampaignId(std::string id) {
     State().campaignId = std::move(id);
 }
-bool AnalyticsManager::LogEnable() {
+bool AnalyticsManager::LogEnable() const {
     return State().logEnable;
 }
 void AnalyticsManager::SetLogEnable(bool enable) {

@@ -5,6 +5,7 @@
 #include "engine/core/Error.h"
 #include "engine/scene/Component.h"
 #include "framework/lifecycle/AnalyticsProvider.h"
+#include "framework/lifecycle/IOLog.h"
 
 namespace ringlets {
 
@@ -12,7 +13,7 @@ struct AttributionData;
 
 /// The one entry for analytics. Until a provider has started, important events and exceptions wait and
 /// all else is dropped; from then on each report goes to every started provider.
-class AnalyticsManager {
+class AnalyticsManager final : public IOLog {
 public:
     /// An event is sent when the remote "analytics_verbose_value" is at least its level.
     enum enVerbose { NOTHING, IMPORTANT, ERROR, LOG, VERBOSE };
@@ -50,15 +51,17 @@ public:
     static bool IsInitialized();
     static void SetCampaignId(std::string id);
 
-    static bool LogEnable();
-    static void SetLogEnable(bool enable);
+    // Every instance stands for the same switch.
+    bool LogEnable() const override;
+    void SetLogEnable(bool enable) override;
 
 private:
     static void SendPendingEvents();
-    static bool CheckVerboseValue(enVerbose current);
+    static int VerboseValue();
+    static bool CheckVerboseValue(enVerbose current) { return VerboseValue() >= current; }
 };
 
-/// Stands for switching off the engine's own analytics: this engine has none, so it is always so.
+/// Marks the scene from which the engine itself must collect nothing. Ours never does, so it needs no hook.
 class AnalyticsDisabler final : public Component {};
 
 }  // namespace ringlets

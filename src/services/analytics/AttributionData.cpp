@@ -1,7 +1,6 @@
 #include "services/analytics/AttributionData.h"
 
-#include <charconv>
-
+#include "engine/core/ParseNumber.h"
 #include "engine/platform/AppInfo.h"
 
 namespace ringlets {
@@ -9,16 +8,8 @@ namespace ringlets {
 namespace {
 
 template <class Integer>
-bool ParseInto(std::string_view text, Integer& field) {
-    Integer number = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (problem != std::errc{} || end != text.data() + text.size()) return false;
-    field = number;
-    return true;
-}
-
-void ReadInteger(const Json& json, std::string_view name, auto& field) {
-    ParseInto(AsString(Member(json, name)), field);
+void ReadInteger(const Json& json, std::string_view name, Integer& field) {
+    field = TryParseNumber<Integer>(AsString(Member(json, name))).value_or(field);
 }
 
 void AddKnown(AnalyticsProperties& properties, const char* name, const std::string& text) {
@@ -37,7 +28,9 @@ std::shared_ptr<AttributionData> AttributionData::ForThisPlatform() {
 }
 
 bool AttributionData::SetCampaignId(std::string_view id) {
-    return ParseInto(id, campaignId);
+    const auto number = TryParseNumber<int>(id);
+    campaignId = number.value_or(campaignId);
+    return number.has_value();
 }
 
 void AttributionData::Read(const Json& json) {

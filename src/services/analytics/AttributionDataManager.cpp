@@ -1,5 +1,6 @@
 #include "services/analytics/AttributionDataManager.h"
 
+#include "engine/core/ParseNumber.h"
 #include "engine/platform/Preferences.h"
 #include "framework/lifecycle/OrluxConstants.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -29,7 +30,7 @@ void Settle() {
 /// A stored id that is no number counts as absent.
 std::string StoredCampaignId() {
     const std::string id = ThePreferences().GetString(CAMPAIGN_ID_KEY);
-    return AttributionData{}.SetCampaignId(id) ? id : "";
+    return TryParseNumber<int>(id) ? id : "";
 }
 
 }  // namespace

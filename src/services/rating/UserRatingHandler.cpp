@@ -3,6 +3,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
+#include "engine/text/Unicode.h"
 #include "framework/panels/UIManager.h"
 #include "framework/utility/Network.h"
 #include "services/bridge/Bridge.h"
@@ -42,12 +43,17 @@ void UserRatingHandler::Register() {
     Listen(EventBase::evSendUserFeedback, EventBase::evRateGame);
 }
 
+void UserRatingHandler::OnQuit() {
+    Singleton::OnQuit();
+    if (!uploading.empty()) ThePreferences().SetString(PENDING_FEEDBACK, uploading);
+}
+
 void UserRatingHandler::OnEvent(const EventBase& event, std::string_view tag, Ref<Component>, const Param&) {
     if (event == EventBase::evRateGame) {
         Bridge::Instance()->OpenReviewPage();
         AskAgainAfter(intervalVote);
         isPanelOpen = false;
-    } else if (event == EventBase::evSendUserFeedback && !Trim(tag).empty()) {
+    } else if (event == EventBase::evSendUserFeedback && !IsBlank(tag)) {
         Start(SendFeedbackToServer(std::string{tag}));
     }
 }
@@ -63,8 +69,8 @@ bool UserRatingHandler::IsDue() const {
 
 Task<> UserRatingHandler::TryToShowPanel() {
     if (isPanelOpen || !IsDue() || !co_await Network::CheckInternetConnectionAsync()) co_return;
-    if (const std::string pending = ThePreferences().GetString(PENDING_FEEDBACK); !Trim(pending).empty()) {
-        Start(SendFeedbackToServer(pending));
+    if (const std::string pending = ThePreferences().GetString(PENDING_FEEDBACK); !IsBlank(pending)) {
+        if (pending != uploading) Start(SendFeedbackToServer(pending));
         co_return;
     }
     co_await Seconds(kOfferDelay);
@@ -88,7 +94,9 @@ void UserRatingHandler::OnPanelClosed() {
 
 Routine UserRatingHandler::SendFeedbackToServer(std::string feedback) {
     const std::string urlSendFeedback = TheSettings().Url("feedbackUrl", "/mailing/insert_user_feedback.php");
+    uploading = feedback;
     const HttpResponse response = co_await SendHttp(HttpRequest::PostJson(urlSendFeedback, feedback));
+    if (uploading == feedback) uploading.clear();
     LogMessage(EnumName(response.result));
     if (response.result == HttpResult::ConnectionError) {
         ThePreferences().SetString(PENDING_FEEDBACK, feedback);

@@ -11,6 +11,7 @@ class UserRatingHandler final : public Singleton<UserRatingHandler>, public ILis
 public:
     void OnCreate() override;
     void Register() override;
+    void OnQuit() override;
     void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
                  const Param& param) override;
 
@@ -29,6 +30,7 @@ private:
     int intervalVote = 30;  // days
     int gameSceneLoadNecessary = 3;
     bool isPanelOpen = false;
+    std::string uploading;  // the feedback that is on its way, if any
 };
 
 }  // namespace ringlets

@@ -4,7 +4,7 @@
 
 namespace ringlets {
 
-Task<> RemoteConfigService::FetchConfigsAsync() {
+Task<> RemoteConfigService::Fetch() {
     const ConfigResponse response = co_await CustomRemoteConfigService::FetchConfigsAsync();
     const bool hasSettings = CustomRemoteConfigService::SettingsOf(response).is_object();
     if (hasSettings) values = CustomRemoteConfigService::ParseConfigValues(response);

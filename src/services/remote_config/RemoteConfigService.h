@@ -10,8 +10,13 @@ namespace ringlets {
 class RemoteConfigService final : public Object {
 public:
     void SetEnvironmentID(std::string id) { CustomRemoteConfigService::SetEnvironmentID(std::move(id)); }
-    /// Completes whether or not the server answered.
-    Task<> FetchConfigsAsync();
+    /// Completes whether or not the server answered. Only empty records of attributes are taken: the
+    /// request tells nothing about the child.
+    template <class User, class App>
+        requires std::is_empty_v<User> && std::is_empty_v<App>
+    Task<> FetchConfigsAsync(User, App) {
+        return Fetch();
+    }
 
     const ConfigValues& Values() const { return values; }
     /// Empty for a key that the last fetch did not bring.
@@ -21,6 +26,8 @@ public:
     Signal<ConfigOrigin> FetchCompleted;
 
 private:
+    Task<> Fetch();
+
     ConfigValues values;
 };
 

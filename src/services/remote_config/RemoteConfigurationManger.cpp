@@ -13,6 +13,9 @@ namespace {
 constexpr int timeoutMax = 4000;  // milliseconds
 constexpr int kWaitStep = 200;    // milliseconds
 
+struct userAttributes {};
+struct appAttributes {};
+
 struct Fetches {
     Signal<> valuesRefreshed;
     bool hasConfigBeenFetched = false;
@@ -44,7 +47,7 @@ void RemoteConfigurationManger::OnCreate() {
 }
 
 void RemoteConfigurationManger::OnPause(bool paused) {
-    if (!paused && iWentBackground) DataRefresh();
+    if (!paused && iWentBackground) RefreshAfterPause();
     iWentBackground = true;
 }
 
@@ -60,7 +63,7 @@ Task<bool> RemoteConfigurationManger::SignInAndFetch() {
     if (co_await CloudServicesManager::InitServicesAndLoginAsync() !=
         CloudServicesManager::LoginResult::Success)
         co_return false;
-    co_await TheRemoteConfigService().FetchConfigsAsync();
+    co_await TheRemoteConfigService().FetchConfigsAsync(userAttributes{}, appAttributes{});
     co_return true;
 }
 

@@ -27,6 +27,7 @@ public:
     bool InitRemoteConfigDone() const { return isServiceSetUp; }
 
 private:
+    void RefreshAfterPause() { DataRefresh(); }
     Task<bool> DataRefresh();
     Task<bool> SignInAndFetch();
     void InitRemoteConfig();

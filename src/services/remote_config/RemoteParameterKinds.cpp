@@ -1,7 +1,8 @@
 #include "services/remote_config/RemoteParameterKinds.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "engine/core/ParseNumber.h"
 
 namespace ringlets {
 
@@ -10,10 +11,7 @@ namespace {
 template <class Number>
 std::optional<Number> ParseSigned(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    Number number = 0;
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (problem != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return number;
+    return TryParseNumber<Number>(text);
 }
 
 /// Brings the bookkeeper's forms, "(5)" and "5-", to "-5".

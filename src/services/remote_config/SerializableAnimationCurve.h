@@ -6,7 +6,7 @@
 
 namespace ringlets {
 
-/// One key of a curve as a plain record. The engine's keys have an ease where others have tangents.
+/// One key of a curve as a plain record.
 struct SerializableKeyframe {
     static constexpr int kStep = -1;
 

@@ -1,5 +1,9 @@
 #include "app/InitManager.h"
+#include "engine/assets/DataFolders.h"
 #include "engine/platform/Preferences.h"
+#include "framework/lifecycle/AppEvents.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/scenes/SceneManager.h"
 #include "framework/utility/TimeManager.h"
 #include "support/EventProbe.h"
 #include "support/GameTest.h"
@@ -70,21 +74,60 @@ TEST_F(LifecycleTest, AManagerExistsOnceAndIsNotMadeAgain) {
     EXPECT_TRUE(TimeManager::Instance());
 }
 
-TEST_F(LifecycleTest, TheFirstPageBootsTheManagersInOrderAndLaterOnesAddNone) {
-    const auto managers = [] {
-        std::vector<std::string> names;
-        for (const auto& root : TheWorld().Roots()) names.push_back(root->Name());
-        std::erase_if(names, [](const auto& name) {
-            return name != "SceneManager" && name != "SoundManager" && name != "InputManager" &&
-                   name != "TimeManager";
-        });
-        return names;
+TEST_F(LifecycleTest, AManagerThatIsFoundBeforeItsCreationHookStays) {
+    struct EarlyBird final : Component {
+        void OnCreate() override { found = TimeManager::Instance(); }
+        Ref<TimeManager> found;
     };
+    const auto object = CreateObject("Both");
+    object->SetActive(false);
+    const auto bird = object->AddComponent<EarlyBird>();
+    const auto manager = object->AddComponent<TimeManager>();
+    object->SetActive(true);
+    Step();
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(bird->found, manager);
+}
+
+TEST_F(LifecycleTest, RegisteringAndPostingOutliveTheHubAndTheBus) {
+    Destroy(AppEvents::Instance()->Owner());
+    Destroy(EventManager::Instance()->Owner());
+    Step();
+    const auto diarist = CreateObject("Diarist")->AddComponent<Diarist>();
+    Step();
+    Post(EventBase::evTap);
+    EXPECT_EQ(*diarist->diary, "R");
+}
+
+TEST_F(LifecycleTest, TheFirstPageBootsTheManagersInOrderAndLaterOnesAddNone) {
+    const std::vector<std::string> inOrder = {"FrameworkMaster",    "AppEventsManager",
+                                              "Events Provider",    "RemoteConfigurationManager",
+                                              "SceneManager",       "Bridge",
+                                              "AttributionManager", "SoundManager",
+                                              "UIManager",          "LocalizationManager",
+                                              "EventManager",       "InputManager"};
     Load("Page_A");
     EXPECT_TRUE(InitManager::Initialized());
     EXPECT_TRUE(ThePreferences().HasKey("Version"));
     Load("Page_B");
-    EXPECT_THAT(managers(), ElementsAre("SceneManager", "SoundManager", "InputManager"));
+
+    std::vector<std::string> made;
+    for (const auto& root : TheWorld().Roots()) {
+        if (std::ranges::count(inOrder, root->Name()) > 0) made.push_back(root->Name());
+    }
+    EXPECT_EQ(made, inOrder);
+    EXPECT_FALSE(TimeManager::Exists()) << "it is switched off";
+}
+
+TEST_F(LifecycleTest, ADamagedConfigurationStartsWithTheDefaults) {
+    const Path content = Path{TheFiles().DataFolder()} / "content";
+    Files::MakeFolder(content / "assets/Framework");
+    TheFiles().WriteText(content / "assets/Framework/ConfigFramework_Android.json", "{damaged");
+    TheData().Add(content);
+    AllowError("starting with the default configuration");
+    Load("Page_A");
+    EXPECT_TRUE(SceneManager::Exists());
+    EXPECT_FALSE(LocalizationManager::Exists());
 }
 
 TEST_F(LifecycleTest, AMoveEndsExactlyAndThenPosts) {

@@ -60,13 +60,28 @@ TEST_F(LocalizationTest, EveryKeyThatContentNamesExists) {
     }
 }
 
+// Keys that code takes from a table are caught when they are played, since `Localized` logs an error.
+TEST_F(LocalizationTest, EveryKeyThatCodeSpellsOutExists) {
+    constexpr std::string_view kCall = "Localized(\"";
+    std::set<std::string> keys;
+    for (const auto& file : std::filesystem::recursive_directory_iterator{RINGLETS_SOURCES}) {
+        const std::string code = file.is_regular_file() ? Files::ReadText(file.path()).value() : "";
+        for (std::size_t at = 0; (at = code.find(kCall, at)) != code.npos;) {
+            at += kCall.size();
+            keys.insert(code.substr(at, code.find('"', at) - at));
+        }
+    }
+    ASSERT_THAT(keys, testing::Contains("attesa"));
+    for (const std::string& key : keys) EXPECT_NE(Localized(key), "") << key;
+}
+
 TEST_F(LocalizationTest, TheDeviceChoosesTheLanguageUnlessOneIsStored) {
     LocalizationManager& manager = *LocalizationManager::Instance();
     TheAppInfo().systemLanguage = LanguageOfLocale("de_DE.UTF-8");
     EXPECT_EQ(Localized("buon_divertimento"), "Viel Spaß!");
     TheAppInfo().systemLanguage = "Swedish";
     EXPECT_EQ(Localized("buon_divertimento"), "Have fun!");
-    EXPECT_EQ(Localized("no such key"), "");
+    EXPECT_EQ(manager.GetTextFromDictionary("no such key"), "");
 
     TheAppInfo().systemLanguage = "German";
     ThePreferences().SetString("currentLanguage", "English");

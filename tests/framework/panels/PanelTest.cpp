@@ -2,9 +2,12 @@
 #include "engine/ui/LayoutGroups.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/panels/ObscurePanel.h"
 #include "framework/panels/PanelKidsControl.h"
+#include "framework/panels/PanelPause.h"
 #include "framework/panels/ScrollableList.h"
 #include "framework/panels/UIManager.h"
+#include "support/EventProbe.h"
 #include "support/GameTest.h"
 
 namespace ringlets {
@@ -15,26 +18,13 @@ using enum PossibleResponses;
 using Kind = PanelType::Type;
 using testing::ElementsAre;
 
-/// Notes the panels' events by name.
-class PanelEvents final : public OrluxBehaviour, public IListener {
-public:
-    void Register() override {
-        Listen(EventBase::evShowPanel, EventBase::evHidePanel, EventBase::evKidsControlEndedOk,
-               EventBase::evKidsControlEndedFail, EventBase::evKidsControlClosed);
-    }
-    void OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param&) override {
-        heard.push_back(event.ToString());
-    }
-
-    std::vector<std::string> heard;
-};
-
 class PanelTest : public GameTest {
 protected:
     void SetUp() override {
         Load("Panels");
         manager = UIManager::Instance();
-        events = CreateObject("Events")->AddComponent<PanelEvents>();
+        events.emplace({EventBase::evShowPanel, EventBase::evHidePanel, EventBase::evKidsControlEndedOk,
+                        EventBase::evKidsControlEndedFail, EventBase::evKidsControlClosed});
         Step();
     }
 
@@ -51,7 +41,7 @@ protected:
     }
 
     Ref<UIManager> manager;
-    Ref<PanelEvents> events;
+    std::optional<EventProbe> events;
 };
 
 TEST_F(PanelTest, AQuestionBlocksTheGameAndAnswersOnce) {
@@ -60,12 +50,33 @@ TEST_F(PanelTest, AQuestionBlocksTheGameAndAnswersOnce) {
         answers.push_back(answer);
         panel->Hide();
     };
-    manager->CreatePanel(Kind::PanelOkCancel)->SetButtonsClickActions(events, note, note);
+    manager->CreatePanel(Kind::PanelOkCancel)->SetButtonsClickActions(manager, note, note);
     Play("wait 1\ntap Parents\nwait 0.5");
     EXPECT_EQ(PanelCount(), 1);
     Play("down 0 Cancel\ndown 1 Ok\nup 0\nup 1\nwait 1");
     EXPECT_THAT(answers, ElementsAre(CANCEL));
-    EXPECT_THAT(events->heard, ElementsAre("evShowPanel", "evHidePanel"));
+    EXPECT_THAT(events->Take(), ElementsAre("evShowPanel", "evHidePanel"));
+    Play("tap Parents\nuntil object Sum");
+}
+
+TEST_F(PanelTest, EveryOtherKindBlocksTheGameUntilItHasGone) {
+    const auto hideOnOk = [](PossibleResponses answer, Ref<PanelBase> panel) {
+        if (answer == YES) panel->Hide();
+    };
+    const auto expectBlockedUntil = [&](const std::function<void()>& close) {
+        Play("wait 1\ntap Parents\nwait 0.5\nexpect no object Sum");
+        close();
+        Wait(0.5);
+        EXPECT_EQ(PanelCount(), 0);
+    };
+    manager->CreatePanel(Kind::PanelOk)->SetButtonsClickActions(manager, hideOnOk);
+    expectBlockedUntil([&] { Play("tap Ok"); });
+    manager->CreatePanel(Kind::PanelMessage, true, true, 2.5f);
+    expectBlockedUntil([&] { Wait(1); });
+    manager->ShowWaitPanel();
+    expectBlockedUntil([&] { manager->HideWaitPanel(); });
+    manager->ShowNoConnectionPanel();
+    expectBlockedUntil([&] { Wait(1.5); });
     Play("tap Parents\nuntil object Sum");
 }
 
@@ -77,7 +88,7 @@ TEST_F(PanelTest, HidingTwiceOrTooLateLeavesOtherPanelsAlone) {
     message->Hide();
     Wait(2);
     EXPECT_EQ(manager->PanelsCounter, 1);
-    EXPECT_THAT(events->heard, ElementsAre("evHidePanel"));
+    EXPECT_THAT(events->Take(), ElementsAre("evHidePanel"));
     Play("expect text \"Please wait\"");
 
     manager->HideAll();
@@ -97,6 +108,35 @@ TEST_F(PanelTest, WhilePausedAnAutoClosingPanelGoesAndTheNoConnectionPanelStays)
     EXPECT_EQ(PanelCount(), 0);
 }
 
+TEST_F(PanelTest, APanelPopsOutAndInAgainWithItsBackdrop) {
+    const auto panel = manager->CreatePanel(Kind::PanelOk);
+    Wait(1);
+    panel->PopOut(true);
+    panel->PopOut(true);
+    Wait(0.5);
+    EXPECT_EQ(panel->Owner().LocalScale().x, 0);
+    EXPECT_EQ(manager->PanelsCounter, 0);
+
+    panel->PopIn(true);
+    Play("wait 0.5\ntap Parents\nwait 0.5\nexpect no object Sum");
+    EXPECT_EQ(panel->Owner().LocalScale().x, 1);
+    panel->Hide();
+    Play("wait 0.5\ntap Parents\nuntil object Sum");
+}
+
+TEST_F(PanelTest, APausePanelIsMovedByItsAnimatorWhoseClipsReport) {
+    Load("Pause");
+    int relayed = 0;
+    ObscurePanel::OnOutAnimationEnded().Connect(manager, [&] { ++relayed; });
+    PanelPause& panel = *FindComponent<PanelPause>();
+    panel.Show(true);
+    Play("wait 0.5\nexpect sound ui/panel");
+    panel.Hide();
+    Wait(0.5);
+    EXPECT_THAT(events->Take(), ElementsAre("evShowPanel", "evHidePanel"));
+    EXPECT_EQ(relayed, 1);
+}
+
 TEST_F(PanelTest, TheGateOpensToTheRightSumOnTheLastTry) {
     const auto answer = OpenGate();
     EXPECT_EQ(Await(manager->ShowKidsControl()), FAILED) << "one gate at a time";
@@ -106,8 +146,8 @@ TEST_F(PanelTest, TheGateOpensToTheRightSumOnTheLastTry) {
     EXPECT_EQ(Await(answer), YES);
 
     const auto next = OpenGate();
-    EXPECT_THAT(events->heard, ElementsAre("evShowPanel", "evKidsControlEndedOk", "evHidePanel",
-                                           "evKidsControlClosed", "evShowPanel"));
+    EXPECT_THAT(events->Take(), ElementsAre("evShowPanel", "evKidsControlEndedOk", "evHidePanel",
+                                            "evKidsControlClosed", "evShowPanel"));
     EXPECT_FALSE(next.IsDone());
     EXPECT_EQ(Await(manager->ShowKidsControl()), FAILED)
         << "the first gate's closing does not free the second";
@@ -117,7 +157,7 @@ TEST_F(PanelTest, TheGateFailsAfterThreeWrongSums) {
     const auto answer = OpenGate();
     for (int i = 0; i < 3; ++i) Play("tap \"Key 1\"\nwait 1.3");
     EXPECT_EQ(Await(answer), FAILED);
-    EXPECT_THAT(events->heard,
+    EXPECT_THAT(events->Take(),
                 ElementsAre("evShowPanel", "evHidePanel", "evKidsControlEndedFail", "evKidsControlClosed"));
 }
 

@@ -1,3 +1,4 @@
+#include "engine/assets/DataFolders.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Zip.h"
 #include "framework/storage/JSONSerializer.h"
@@ -58,6 +59,12 @@ TEST_F(StorageTest, ATreeSurvivesBothFormats) {
         EXPECT_TRUE(json.LoadJSON(root, name));
         EXPECT_EQ(Values(), "123") << name;
     }
+}
+
+TEST_F(StorageTest, AFileRepackedByTheZipCommandLoads) {
+    const Path file = TheData().Find("saves/repacked.bytes").value();
+    EXPECT_TRUE(json.LoadJSON(root, file.parent_path(), "repacked.bytes", true));
+    EXPECT_EQ(Values(), "456");
 }
 
 TEST_F(StorageTest, ADamagedFileLeavesTheTreeAsItWas) {

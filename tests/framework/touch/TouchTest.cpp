@@ -133,6 +133,18 @@ TEST_F(TouchTest, AShortTapStillBeginsAndASecondFingerPinches) {
     EXPECT_NEAR(spread, 180, 1);
 }
 
+TEST_F(TouchTest, TheMouseCountsAsAFingerOnlyBeforeTouchesAreRead) {
+    const auto fingersAfterAClick = [] {
+        TheInput().KeyDown(KeyCode::MouseLeft);
+        TheInput().BeginFrame();
+        InputManager::Instance()->HandleMouseInput();
+        return InputManager::Instance()->GetNumberOfTouches();
+    };
+    EXPECT_EQ(fingersAfterAClick(), 0);
+    Restart();
+    EXPECT_EQ(fingersAfterAClick(), 1);
+}
+
 TEST_F(TouchTest, ASpreadScalesFromItsStartEveryTime) {
     const auto gesture = CreateObject("Brooch")->AddComponent<TouchTransform>();
     for (int round = 0; round < 2; ++round) {

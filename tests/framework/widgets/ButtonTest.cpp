@@ -1,4 +1,7 @@
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "framework/widgets/SafetyButton.h"
+#include "framework/widgets/ToggleBase.h"
 #include "framework/widgets/UIAnimation.h"
 #include "support/GameTest.h"
 
@@ -43,6 +46,42 @@ TEST_F(ButtonTest, ASafetyButtonNeedsTwoTapsWithinTwoSeconds) {
     EXPECT_EQ(releases, 0);
     Play("tap Safety");
     EXPECT_EQ(releases, 1);
+}
+
+TEST_F(ButtonTest, AToggleAlternatesAndTellsItsAnimator) {
+    Load("Pause");
+    const auto object = FindObject("Toggle");
+    ToggleBase& toggle = *object->GetComponent<ToggleBase>();
+    std::string heard;
+    toggle.OnToggleOn.Connect(toggle, [&] { heard += "on "; });
+    toggle.OnToggleOff.Connect(toggle, [&] { heard += "off "; });
+    Play("tap Toggle\ntap Toggle\ntap Toggle");
+    EXPECT_EQ(heard, "on off on ");
+    EXPECT_EQ(object->GetComponent<Animator>()->StateName(), "On");
+    EXPECT_TRUE(object->GetComponent<AudioSource>()->Clip()) << "the default sound";
+}
+
+TEST_F(ButtonTest, APauseButtonShowsAndHidesThePlayImageInTurn) {
+    Play(R"(load Pause
+            expect no object PlayImage
+            tap Pause
+            expect object PlayImage
+            tap Pause
+            expect no object PlayImage)");
+}
+
+TEST_F(ButtonTest, APunchGoesOutOnItsCurveAndComesBackOnItsEase) {
+    RectTransform& target = *CreateObject("Target")->AddComponent<RectTransform>();
+    UIAnimation punch;
+    punch.usePunchAnimation = true;
+    punch.size = {.enabled = true, .to = {100, 100}, .useCustomCurve = true, .startDelay = 1, .duration = 2};
+    punch.size.customCurve = ReadValue<Curve>(*ParseJson("[[0, 0], [0.1, 1], [1, 1]]"));
+    punch.PlayImmediate(target);
+    punch.PlayBackwards(target);
+    for (const auto& [seconds, width] : {std::pair{0.9, 0}, {0.6, 100}, {1, 50}, {0.6, 0}}) {
+        Wait(seconds);
+        EXPECT_NEAR(target.SizeDelta().x, width, 4);
+    }
 }
 
 TEST_F(ButtonTest, AnAnimationPlayedBackwardsReturnsEveryChannelEvenWhilePaused) {
