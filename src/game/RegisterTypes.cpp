@@ -13,12 +13,6 @@
 #include "game/help/RegisterTypes.h"
 #include "game/scenes/PhotoAndGalleryTypes.h"
 #include "game/scenes/RegisterTypes.h"
-#include "game/scenes/choice/RegisterTypes.h"
-#include "game/scenes/credits/RegisterTypes.h"
-#include "game/scenes/makeover/RegisterTypes.h"
-#include "game/scenes/settings/RegisterTypes.h"
-#include "game/scenes/splash/RegisterTypes.h"
-#include "game/scenes/title/RegisterTypes.h"
 #include "game/table/RegisterTypes.h"
 #include "game/tools/RegisterTypes.h"
 #include "game/transitions/RegisterTypes.h"
@@ -38,17 +32,10 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterCharacterSaveTypes(types);
     RegisterDeviceLayoutTypes(types);
     RegisterTransitionTypes(types);
-    RegisterSplashTypes(types);
-    RegisterTitleTypes(types);
-    RegisterChoiceTypes(types);
-    RegisterSettingsTypes(types);
-    RegisterCreditsTypes(types);
     RegisterGameSceneTypes(types);
     RegisterToolTypes(types);
     types.Add<TutorialHandler, TutorialLocalizedTextHandler>();
     RegisterTableTypes(types);
-    RegisterMakeoverTypes(types);
-    RegisterPhotoAndGalleryTypes(types);
 }
 
 }  // namespace ringlets

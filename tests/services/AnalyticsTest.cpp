@@ -80,16 +80,36 @@ TEST_F(AnalyticsTest, ABatchHasExactlyItsMembersInOrder) {
 }
 
 TEST_F(AnalyticsTest, APlayThroughArrivesScreenByScreen) {
+    ThePreferences().SetInt("Tutorial", 1);
     Play(R"(load Splash_Scene
             until scene Cover_Scene
             wait 2
             tap Play
-            until scene Main_Scene)");
-    std::vector<std::string> screens;
+            until scene Main_Scene
+            tap Wall/Clown
+            until scene Game_Scene
+            tap PhotoCorner
+            until scene Photo_Scene
+            tap Shutter
+            wait 1.5
+            tap Accept
+            until scene Gallery_Scene
+            load Config_Scene
+            tap "Reset rope/Load"
+            wait 1
+            tap Ok
+            load Credits_Scene
+            load End_Scene)");
+    std::vector<std::string> actions;
     for (const Json& record : Deliver()) {
-        if (record["event_type"] == "SCREEN") screens.push_back(record["event_properties"]["action"]);
+        if (record["event_type"] == "SCREEN" || record["event_type"] == "EVT_GAME")
+            actions.push_back(record["event_properties"]["action"]);
     }
-    EXPECT_THAT(screens, ElementsAre("LOGO_SCENE", "COVER_SCENE", "MAIN_SCENE"));
+    EXPECT_THAT(actions, ElementsAre("LOGO_SCENE", "COVER_SCENE", "MAIN_SCENE", "CHOSEN_CHARACTER", "GAME_SCENE",
+                                     "PHOTO_SCENE", "SAVE", "GALLERY_SCENE", "CONFIG_SCENE", "RESET", "CONFIG_SCENE",
+                                     "END_SCENE", "COVER_SCENE"));
+    // The makeover, the photo and the gallery each count towards the rating panel.
+    EXPECT_EQ(ThePreferences().GetInt("GAME_SCENE_LOAD_COUNTER"), 3);
 }
 
 TEST_F(AnalyticsTest, OnlyImportantEventsWaitAndVerbosityFilters) {

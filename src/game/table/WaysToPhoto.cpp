@@ -26,9 +26,11 @@ void ButtonPhotoCamera::Describe(Fields& fields) {
 void ButtonPhotoCamera::OnFirstFrame() {
     TouchObject2D::OnFirstFrame();
     skeletonAnimation = GetComponent<SkeletonAnimation>();
-    skeletonAnimation->State().EventFired.Connect(this, [this](const TrackEntry&, const std::string& name) {
-        if (name == "flash") PhotoAudio->PlaySound();
-    });
+    skeletonAnimation->State().EventFired.Connect(this, &ButtonPhotoCamera::SkeletonAnimationState_Event);
+}
+
+void ButtonPhotoCamera::SkeletonAnimationState_Event(const TrackEntry&, const std::string& name) {
+    if (name == "flash") PhotoAudio->PlaySound();
 }
 
 void ButtonPhotoCamera::Register() {

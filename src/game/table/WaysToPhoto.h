@@ -10,6 +10,7 @@ namespace ringlets {
 class ScrollMenuComponent;
 class SingleSoundHandler;
 class SkeletonAnimation;
+class TrackEntry;
 
 /// The camera at the end of the table. It jumps when it first comes into view, and a tap starts the photo.
 class ButtonPhotoCamera final : public TouchObject2D, public IListener {
@@ -23,6 +24,8 @@ public:
     void JumpOut();
 
 private:
+    void SkeletonAnimationState_Event(const TrackEntry&, const std::string& name);
+
     std::string AnimIdle = "Idle";
     std::string AnimJumpOut = "JumpOut";
     std::string AnimPhoto = "Photo";

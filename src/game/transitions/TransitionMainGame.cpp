@@ -7,6 +7,7 @@
 #include "framework/events/IListener.h"
 #include "game/character/Portraits.h"
 #include "game/character/save/CharacterDataHandler.h"
+#include "game/common/layout/SceneResizer.h"
 #include "game/common/sound/SoundHandlers.h"
 #include "game/scenes/BaseSceneController.h"
 #include "game/transitions/Overlays.h"
@@ -15,7 +16,6 @@ namespace ringlets {
 
 namespace {
 constexpr float LOADING_TIME = 4;  // seconds
-constexpr Vec2 START{-0.4f, -1.6f};
 constexpr float kMostOfBackground = 0.85f;  // a view that already shows more of its height is not widened
 // Screen shapes, as height over width.
 constexpr float kAuthoredShape = 1.33f;
@@ -76,7 +76,7 @@ void TransitionMainGame::CalculateCameraSize() {
 }
 
 float TransitionMainGame::GetYValueFromKnowPoint(Vec2 point) {
-    return point.y + (1 / TheScreen().Aspect() - point.x) * (START.y - point.y) / (START.x - point.x);
+    return FittedCameraSize(point, 1 / TheScreen().Aspect());
 }
 
 void TransitionMainGame::SetEventEndAnimationEnter() {

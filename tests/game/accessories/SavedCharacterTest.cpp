@@ -1,4 +1,4 @@
-#include "framework/storage/JSONSerializer.h"
+#include "drive/Look.h"
 #include "game/accessories/AttachableJSONLoader.h"
 #include "game/accessories/DressingFixture.h"
 #include "game/character/dress/DressCollector.h"
@@ -10,27 +10,6 @@ namespace ringlets {
 namespace {
 
 using SavedCharacterTest = DressingFixture;
-
-Json SavedTree() {
-    return JSONSerializer::Instance().Serialize(FindComponent<CharacterSerializer>()->Owner());
-}
-
-/// Expects the same leaves, with places as near as breathing lets them be.
-void ExpectAlike(const Json& tree, const Json& original) {
-    const Json leaves = tree.flatten(), originalLeaves = original.flatten();
-    ASSERT_EQ(leaves.size(), originalLeaves.size());
-    for (auto leaf = leaves.begin(), was = originalLeaves.begin(); leaf != leaves.end(); ++leaf, ++was) {
-        ASSERT_EQ(leaf.key(), was.key());
-        const bool isPlace = leaf.key().ends_with("/x") || leaf.key().ends_with("/y");
-        if (Contains(leaf.key(), "/q")) {  // a quaternion and its negative are the same rotation
-            ASSERT_NEAR(std::abs(AsFloat(*leaf)), std::abs(AsFloat(*was)), 0.06f) << leaf.key();
-        } else if (leaf->is_number()) {
-            ASSERT_NEAR(AsFloat(*leaf), AsFloat(*was), isPlace ? 0.4f : 0.04f) << leaf.key();
-        } else {
-            ASSERT_EQ(*leaf, *was) << leaf.key();
-        }
-    }
-}
 
 TEST_F(SavedCharacterTest, HairMakeUpDressAndAccessoriesComeBackAfterARestart) {
     Open(kCutSlot);
@@ -50,13 +29,13 @@ TEST_F(SavedCharacterTest, HairMakeUpDressAndAccessoriesComeBackAfterARestart) {
     hat->Owner().SetLocalScale(Vec3{0.7f});
     hat->Owner().SetAngle(20);
     Wait(4);
-    const Json before = SavedTree();
+    const Json before = CharacterLook();
     ASSERT_TRUE(FindComponent<CharacterSerializer>()->SerializeCharacter("styled.json"));
 
     Restart();
     Open(kCutSlot, {"PERSONAGGIO_CHIRURGO", "styled.json"});
     Wait(4);
-    ExpectAlike(SavedTree(), before);
+    EXPECT_EQ(FirstDifference(CharacterLook(), before), "");
     EXPECT_EQ(FindComponent<DressCollector>()->CurrentBundle, dress);
     EXPECT_EQ(FindComponent<LipElement>()->sRender->color, (Color{0.5f, 0.25f, 0.75f, 0.8f}));
     EXPECT_EQ(FindComponent<CheekElement>()->sRender->color.a, 0.5f);

@@ -2,6 +2,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "framework/storage/JSONSerializer.h"
+#include "framework/storage/Serializer.h"
 #include "game/character/save/CharacterFileLoader.h"
 #include "game/common/Constants.h"
 #include "game/scenes/photo/PhotoFiles.h"
@@ -91,28 +92,77 @@ TEST_F(SavingTest, AtEveryStepOfASaveTheGalleryOnDiskIsWhollyOldOrWhollyNew) {
     EXPECT_FALSE(Files::Exists(Folder() / DataFileName(before[0])));
 }
 
-TEST_F(SavingTest, TheGalleryShowsTheNewestTwelveAndSurvivesDamagedFiles) {
-    FillGallery(14);
-    TheFiles().WriteText(PhotoPath("SavedCharacters/Pg__13.json"), "not a picture");
-    TheFiles().WriteText(Folder() / "SavedCharacters/Pg__12.bytes", "not a character");
-    ThePreferences().SetInt(Constants::TUTORIAL, 1);
+TEST_F(SavingTest, ADiskThatWasFullAllAlongTakesTheFirstTryAfterRoomIsMade) {
+    FillGallery(1);
+    TheFiles().mayWrite = [](const Path&, Files::WriteStep) { return false; };
+    GoToThePolaroid();
+    Play("tap Accept\nuntil text disk\nuntil no text disk\nwait 1\ntap Shutter\nwait 1.5");
+    TheFiles().mayWrite = nullptr;
+    Play("tap Accept\nuntil scene Gallery_Scene");
+    EXPECT_EQ(Gallery().size(), 2u);
+}
+
+TEST_F(SavingTest, AnOverfullIndexShowsItsNewestTwelveAndIsTrimmedByASave) {
+    FillGallery(15);
     Load("Gallery_Scene");
-    Play(R"(wait 1
-            tap "Upper/Line/Knot 1"
-            wait 1
-            expect no object Accept
-            tap "Upper/Line/Knot 2"
-            wait 1.5
-            tap Accept
-            allow error "Impossibile leggere"
-            until scene Game_Scene)");
+    Play("wait 1\ntap \"Lower/Line/Knot 1\"\nwait 1.5\ntap Accept");
+    EXPECT_EQ(CharacterDataHandler::Instance()->GetFilename(), "SavedCharacters/Pg__8.json");
+
+    Restart();
+    GoToThePolaroid();
+    Play("tap Accept\nuntil scene Gallery_Scene");
+    EXPECT_EQ(Gallery().size(), 12u);
+    EXPECT_EQ(Gallery().front(), "SavedCharacters/Pg__4.json");
+    Play("expect no file SavedCharacters/Pg__3.bytes");
+}
+
+TEST_F(SavingTest, ADamagedPhotoHangsNothingAndADamagedCharacterStillOpens) {
+    FillGallery(2);
+    TheFiles().WriteText(PhotoPath("SavedCharacters/Pg__1.json"), "not a picture");
+    ThePreferences().SetInt(Constants::TUTORIAL, 1);
+    const Path file = Folder() / "SavedCharacters/Pg__0.bytes";
+    const Bytes whole = Files::Read(file).value();
+    Serializer::File().WriteCompress(file, R"({"children": [{"children": [{}, 7, {"HairTex": 9}]}, []]})");
+    const Bytes nonsense = Files::Read(file).value();
+
+    for (const Bytes& damaged : {Bytes{}, Bytes{whole.begin(), whole.end() - 100}, nonsense}) {
+        TheFiles().Write(file, damaged);
+        Restart();
+        Load("Gallery_Scene");
+        Play(R"(wait 1
+                tap "Upper/Line/Knot 1"
+                wait 1
+                expect no object Accept
+                tap "Upper/Line/Knot 2"
+                wait 1.5
+                tap Accept
+                until scene Game_Scene
+                drag 0.2,0.65 0.8,0.65 0.5
+                tap PhotoCorner
+                until scene Photo_Scene)");
+    }
+}
+
+TEST_F(SavingTest, ADamagedIndexOrPreferenceFileLeavesAGameThatSavesAgain) {
+    for (const char* damaged : {"", "{\"SavedCharacters\": [{\"Prefab", "[1, 2]",
+                                R"({"SavedCharacters": "none", "MusicOnOff": 1e99, "Tutorial": {}})"}) {
+        SCOPED_TRACE(damaged);
+        ThePreferences().Save();
+        for (const char* file : {"ALL_PG.json", "preferences.json"}) TheFiles().WriteText(Folder() / file, damaged);
+        Restart();
+        Load("Splash_Scene");
+        Play("until sound music/intro\ntap Skip\nuntil scene Cover_Scene\ntap Gallery\nuntil scene Gallery_Scene");
+        GoToThePolaroid();
+        Play("tap Accept\nuntil scene Gallery_Scene\nexpect object Glow");
+        EXPECT_EQ(Gallery().size(), 1u);
+    }
 }
 
 TEST_F(SavingTest, ARopeScrollsToItsLastPhotoAndBack) {
     FillGallery(12);
     Load("Gallery_Scene");
     for (int i = 0; i < 4; ++i) Play("drag 0.9,0.22 0.1,0.22 0.6\nwait 1");
-    EXPECT_NEAR(FindObject("Lower")->FindDescendant("Knot 6")->Position().x, 5.2f, 0.6f);
+    EXPECT_NEAR(FindObject("Lower")->FindDescendant("Knot 6")->Position().x, 5, 0.6f);
     Play("expect no object Accept");
     for (int i = 0; i < 4; ++i) Play("drag 0.1,0.22 0.9,0.22 0.6\nwait 1");
     EXPECT_NEAR(FindObject("Lower")->FindDescendant("Knot 1")->Position().x, -5, 0.6f);

@@ -29,6 +29,12 @@ bool IsSound(const CharacterFileStructure& entry) {
            IsPlainSaveName(entry.ImageName);
 }
 
+bool SharesAFile(const CharacterFileStructure& entry, const std::vector<CharacterFileStructure>& others) {
+    return std::ranges::any_of(others, [&](const CharacterFileStructure& other) {
+        return other.cData.Filename == entry.cData.Filename || other.ImageName == entry.ImageName;
+    });
+}
+
 void DeleteFiles(const CharacterFileStructure& entry) {
     const Path folder = Serializer::File().SaveFolder();
     TheFiles().Remove(folder / DataFileName(entry.cData.Filename));
@@ -61,8 +67,13 @@ void CharacterFileLoader::SetUniqueName() {
 
 bool CharacterFileLoader::SaveBigFile() {
     if (!JSONSerializer::Instance().WriteJSON(Ref<SceneObject>{Owner()}, CharacterFile, false)) return false;
-    if (AllFileData.size() >= Constants::MAX_CHARACTER_NUMBER) DeleteFiles(AllFileData.front());
-    AllFileData = EntriesWithCurrentCharacter();
+    auto kept = EntriesWithCurrentCharacter();
+    const std::size_t pushedOut = AllFileData.size() + 1 - kept.size();
+    for (std::size_t i = 0; i < pushedOut; ++i) {
+        // A damaged index may name a file twice.
+        if (!SharesAFile(AllFileData[i], kept)) DeleteFiles(AllFileData[i]);
+    }
+    AllFileData = std::move(kept);
     return true;
 }
 
@@ -90,7 +101,7 @@ std::vector<CharacterFileStructure> CharacterFileLoader::EntriesWithCurrentChara
     const CharacterData& current = CharacterDataHandler::Instance()->GetCharacter().value();
     auto entries = AllFileData;
     entries.push_back({current, current.Filename + ".png"});
-    if (entries.size() > Constants::MAX_CHARACTER_NUMBER) entries.erase(entries.begin());
+    while (entries.size() > Constants::MAX_CHARACTER_NUMBER) entries.erase(entries.begin());
     return entries;
 }
 

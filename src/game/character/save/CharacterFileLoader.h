@@ -22,8 +22,8 @@ public:
     /// Reads the index. In the makeover scene the current character also gets a new recorded name.
     void LoadBigFile();
     static void SetUniqueName();
-    /// Writes the index with the current character added, and only then deletes the files of an entry
-    /// that no longer fits. After a failure nothing has changed.
+    /// Writes the index with the current character added, and only then deletes the files of the entries
+    /// that no longer fit. After a failure nothing has changed.
     bool SaveBigFile();
 
     /// Skips entries that name an unknown character, or a file outside the save folder.

@@ -19,6 +19,10 @@ float MakeoverSize(float aspect) {
 
 }  // namespace
 
+float FittedCameraSize(Vec2 authored, float aspectRatio) {
+    return authored.y + (aspectRatio - authored.x) * (START.y - authored.y) / (START.x - authored.x);
+}
+
 void SceneResizer::Describe(Fields& fields) {
     OrluxBehaviour::Describe(fields);
     fields("Device", Device);
@@ -51,7 +55,7 @@ float SceneResizer::GetYValueFromKnowPoint(Vec2 point) const {
     if (point.x == kReferenceAspects.front() && TheWorld().ActiveSceneName() == Constants::GAME_SCENE_NAME) {
         return MakeoverSize(aspectRatio);
     }
-    return point.y + (aspectRatio - point.x) * (START.y - point.y) / (START.x - point.x);
+    return FittedCameraSize(point, aspectRatio);
 }
 
 }  // namespace ringlets

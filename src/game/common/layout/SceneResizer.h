@@ -4,6 +4,9 @@
 
 namespace ringlets {
 
+/// The camera size for a screen of that height over width, from the size (y) authored for another (x).
+float FittedCameraSize(Vec2 authored, float aspectRatio);
+
 /// On the main camera: measures the screen's shape once, and sizes the camera so that the scene fits.
 class SceneResizer final : public OrluxBehaviour {
 public:

@@ -65,7 +65,8 @@ void ControllerGalleryScene::OnEvent(const EventBase& event, std::string_view, R
 }
 
 void ControllerGalleryScene::Reopen() {
-    if (!param || std::exchange(isLoading, true)) return;
+    // A finger can lift behind the curtain that the back key has started.
+    if (!param || SceneManager::Instance()->TransitionActive() || std::exchange(isLoading, true)) return;
     CharacterDataHandler::Instance()->SetCharacterToLoad(*param);
     SceneManager::Instance()->LockNextTransition();
     SceneManager::Instance()->LoadScene(Constants::GAME_SCENE_NAME, Constants::TransitionSipario, true);

@@ -2,6 +2,7 @@
 
 #include "framework/panels/UIManager.h"
 #include "framework/scenes/SceneManager.h"
+#include "framework/storage/SerializationHandler.h"
 #include "game/character/save/CharacterFileLoader.h"
 #include "game/character/save/ObjectLifeDestroyer.h"
 #include "game/common/Constants.h"
@@ -52,7 +53,7 @@ void ControllerPhotoScene::OnFirstFrame() {
     if (!charController) return SceneManager::Instance()->DirectLoad(Constants::GAME_SCENE_NAME, false);
 
     UserRatingHandler::Instance()->IncreaseCounter();
-    // A failure leaves no temporary file, which the confirmation then reports.
+    // A failure leaves no temporary file, and the confirmation then tries again.
     SaveCharacter(TemporaryName());
     AnalyticsManager::SetCurrentScreen(Constants::ANALYTICS_PHOTOSCENE, Constants::ANALYTICS_SCREEN);
     PngMaker = GetComponent<RenderTextureHandler>();
@@ -107,7 +108,7 @@ void ControllerPhotoScene::ConfirmPhoto() {
     isSaving = WriteSave();
     if (!isSaving) {
         // The character is still here, so the child can try again once there is room.
-        SaveCharacter(TemporaryName());
+        DiscardPhoto();
         return ShowDiskMessage();
     }
 
@@ -118,16 +119,20 @@ void ControllerPhotoScene::ConfirmPhoto() {
     After(kGalleryDelay, [this] { LoadGallery(); });
 }
 
-bool ControllerPhotoScene::WriteSave() const {
-    const Path folder = TheFiles().DataFolder(), dataFile = folder / DataFileName(cData.Filename);
+bool ControllerPhotoScene::WriteSave() {
+    const Path folder = TheFiles().DataFolder();
+    const Path temporaryFile = folder / Concat(TemporaryName(), kCompressedExtension);
+    const Path dataFile = folder / DataFileName(cData.Filename);
+    if (!Files::Exists(temporaryFile) && !SaveCharacter(TemporaryName())) return false;
+
     // The index comes last: until it is written, the gallery knows nothing of the other two files.
-    if (PngMaker->SaveToDisk() &&
-        TheFiles().Move(folder / DataFileName(TemporaryName() + ".json"), dataFile) &&
+    if (PngMaker->SaveToDisk() && TheFiles().Move(temporaryFile, dataFile) &&
         FindComponent<CharacterFileLoader>()->SaveBigFile()) {
         return true;
     }
     TheFiles().Remove(PhotoPath(cData.Filename));
-    TheFiles().Remove(dataFile);
+    // Kept for the next try: it holds the character as it stood before any pose.
+    if (Files::Exists(dataFile)) TheFiles().Move(dataFile, temporaryFile);
     return false;
 }
 

@@ -25,7 +25,7 @@ private:
     void DiscardPhoto();
     void ConfirmPhoto();
     /// False when the disk refused; the gallery is then as it was.
-    bool WriteSave() const;
+    bool WriteSave();
     void ChangePose();
     void Share();
     void Report(std::string_view action) const;

@@ -1,5 +1,6 @@
 #include "game/scenes/photo/Polaroid.h"
 
+#include "framework/panels/PanelBase.h"
 #include "framework/panels/UIManager.h"
 #include "game/character/save/CharacterDataHandler.h"
 #include "game/common/EventGame.h"
@@ -31,6 +32,12 @@ void PolaroidManager::Register() {
     Listen(EventGame::evPolaroidLoadPhoto, EventGame::evClickPhotoGallery, EventGame::evPolaroidOk,
            EventGame::evPolaroidClose, EventGame::evPolaroidDelete, EventGame::evPolaroidShare,
            EventBase::evKidsControlClosed);
+}
+
+void PolaroidManager::Unregister() {
+    OrluxBehaviour::Unregister();
+    // The back key works behind the gate, which would follow the child into the next scene.
+    if (gate && !TheApplication().IsQuitting()) gate->Hide();
 }
 
 void PolaroidManager::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param& param) {
@@ -81,7 +88,7 @@ std::shared_ptr<Sprite> PolaroidManager::CreateSprite(const Bytes& bytes) {
 }
 
 void PolaroidManager::ShowKidsControl() {
-    UIManager::Instance()->CreatePanel(PanelType::Type::PanelKidsControl);
+    gate = UIManager::Instance()->CreatePanel(PanelType::Type::PanelKidsControl);
 }
 
 void PolaroidButton::Describe(Fields& fields) {

@@ -7,12 +7,15 @@
 
 namespace ringlets {
 
+class PanelBase;
+
 /// Shows a photo, just taken or from the gallery, and turns the player's one choice into an event.
 class PolaroidManager final : public OrluxBehaviour, public IListener {
 public:
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
     void Register() override;
+    void Unregister() override;
     void OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param& param) override;
 
     // For the panel's clips.
@@ -25,7 +28,7 @@ public:
 
     static std::shared_ptr<Sprite> LoadSprite(const Path& path);
     static std::shared_ptr<Sprite> CreateSprite(const Bytes& bytes);
-    static void ShowKidsControl();
+    void ShowKidsControl();
 
 private:
     static constexpr std::string_view kAppear = "start_animation";
@@ -36,6 +39,7 @@ private:
 
     Ref<UiImage> Photo;
     Ref<Animator> Share, Close, Accept, Delete;
+    Ref<PanelBase> gate;
     bool lockActions = false;
 };
 

@@ -34,7 +34,7 @@ void PortraitHandler::SetAll(int value) {
 void CheckCorrectCharacter::SetCurrentPref(std::string_view name) const {
     const auto* member = std::ranges::find(Constants::kCast, name, &Constants::CastMember::prefab);
     const std::string key = member == Constants::kCast.end() ? "" : member->portraitKey;
-    if (ThePreferences().GetInt(key) == 0) CharacterDataHandler::Instance()->SetCurrentPref(key);
+    if (!PortraitHandler::IsPlaceFilled(key)) CharacterDataHandler::Instance()->SetCurrentPref(key);
 }
 
 }  // namespace ringlets

@@ -40,6 +40,10 @@ void ButtonOnOff::TouchEnded(const MyTouch& t) {
 
 void ButtonOnOff::SetState(bool isOn) {
     IsOn = isOn;
+    updateView();
+}
+
+void ButtonOnOff::updateView() {
     GetComponent<SpriteRenderer>()->sprite = IsOn ? ButtonOn : ButtonOff;
 }
 

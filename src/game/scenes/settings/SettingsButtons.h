@@ -33,6 +33,8 @@ public:
     bool getState() const { return IsOn; }
 
 private:
+    void updateView();
+
     std::shared_ptr<Sprite> ButtonOn, ButtonOff;
     std::string MyPref;
     bool IsOn = true;

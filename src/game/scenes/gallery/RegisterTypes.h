@@ -4,6 +4,6 @@ namespace ringlets {
 
 class TypeRegistry;
 
-void RegisterPhotoAndGalleryTypes(TypeRegistry& types);
+void RegisterGalleryTypes(TypeRegistry& types);
 
 }  // namespace ringlets
