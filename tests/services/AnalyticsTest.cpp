@@ -99,7 +99,8 @@ TEST_F(AnalyticsTest, APlayThroughArrivesScreenByScreen) {
             wait 1
             tap Ok
             load Credits_Scene
-            load End_Scene)");
+            load End_Scene
+            until scene Cover_Scene)");
     std::vector<std::string> actions;
     for (const Json& record : Deliver()) {
         if (record["event_type"] == "SCREEN" || record["event_type"] == "EVT_GAME")

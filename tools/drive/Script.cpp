@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "drive/Inspect.h"
+#include "drive/Look.h"
 #include "drive/Monkey.h"
 #include "drive/Words.h"
 #include "engine/platform/Preferences.h"
@@ -27,6 +28,7 @@ Condition TakeCondition(Words& words, Driver& driver) {
     if (words.Take("reachable")) return [name = words.RestAsText()] { return IsWithinReach(name); };
     if (words.Take("text")) return [text = words.RestAsText()] { return IsTextShown(text); };
     if (words.Take("sound")) return [&driver, event = words.RestAsText()] { return driver.TakeSound(event); };
+    if (words.Take("look")) return [file = words.Next()] { return HasLook(file); };
     if (words.Take("file"))
         return [name = words.Next()] { return Files::Exists(Path{TheFiles().DataFolder()} / name); };
     if (words.Take("link")) {
@@ -98,6 +100,7 @@ void RunCommand(Words& words, Driver& driver) {
     if (words.Take("restart")) return Restart(words, driver);
     if (words.Take("shot")) return SaveScreenshot(words.Next());
     if (words.Take("tree")) return SaveTree(words.Next());
+    if (words.Take("look")) return SaveLook(words.Next());
     if (words.Take("allow error")) return driver.AllowError(words.RestAsText());
     if (words.Take("monkey")) return RunMonkey(driver, words.NextNumber());
     throw Error{"unknown command"};

@@ -2,6 +2,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Text.h"
 #include "framework/scenes/SceneManager.h"
+#include "game/common/sound/MainThemeHandler.h"
 #include "game/scenes/BaseSceneController.h"
 #include "services/OnlineTest.h"
 
@@ -35,6 +36,18 @@ TEST_F(HomeScenesTest, TheSettingsLieBehindTheGate) {
     Load("Cover_Scene");
     Play("tap Settings\nwait 1\ntap Close\nwait 5\nexpect scene Cover_Scene\ntap Settings\nwait 1");
     Play(TapTheRightKey() + "\nuntil scene Config_Scene");
+}
+
+TEST_F(HomeScenesTest, TheThemeTakesItsMakeoverArrangementUntilTheGallery) {
+    const auto isMenuTheme = [] { return MainThemeHandler::Instance()->CheckMainThemeActive(); };
+    ThePreferences().SetInt("Tutorial", 1);
+    Load("Main_Scene");
+    Play("expect sound music/theme\nwait 1\ntap Wall/Clown\nuntil scene Game_Scene");
+    EXPECT_FALSE(isMenuTheme());
+    Play("tap PhotoCorner\nuntil scene Photo_Scene\ntap Shutter\nwait 1.5\ntap Accept");
+    EXPECT_FALSE(isMenuTheme());
+    Play("until scene Gallery_Scene\nexpect no sound music/theme");
+    EXPECT_TRUE(isMenuTheme());
 }
 
 TEST_F(OnlineHomeTest, ARemoteSettingMakesTheHubTheHome) {

@@ -7,6 +7,7 @@
 #include "game/character/save/ObjectLifeDestroyer.h"
 #include "game/common/Constants.h"
 #include "game/common/EventGame.h"
+#include "game/scenes/BackNavigation.h"
 #include "game/scenes/photo/PhotoFiles.h"
 #include "game/scenes/portrait/PortraitProgress.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -112,6 +113,8 @@ void ControllerPhotoScene::ConfirmPhoto() {
         return ShowDiskMessage();
     }
 
+    // The way leads on now: going back would miss the end scene.
+    GetComponent<BackToPreviousSceneWithoutStack>()->SetEnabled(false);
     for (const auto& destroyer : FindComponents<ObjectLifeDestroyer>()) destroyer->DestroyObject();
     const bool isCorrect = charController->IsCorrect();
     Report(isCorrect ? Constants::ANALYTICS_EVENT_GEN_SAVE_1985 : Constants::ANALYTICS_EVENT_GEN_SAVE);
