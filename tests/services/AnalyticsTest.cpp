@@ -106,9 +106,9 @@ TEST_F(AnalyticsTest, APlayThroughArrivesScreenByScreen) {
         if (record["event_type"] == "SCREEN" || record["event_type"] == "EVT_GAME")
             actions.push_back(record["event_properties"]["action"]);
     }
-    EXPECT_THAT(actions, ElementsAre("LOGO_SCENE", "COVER_SCENE", "MAIN_SCENE", "CHOSEN_CHARACTER", "GAME_SCENE",
-                                     "PHOTO_SCENE", "SAVE", "GALLERY_SCENE", "CONFIG_SCENE", "RESET", "CONFIG_SCENE",
-                                     "END_SCENE", "COVER_SCENE"));
+    EXPECT_THAT(actions, ElementsAre("LOGO_SCENE", "COVER_SCENE", "MAIN_SCENE", "CHOSEN_CHARACTER",
+                                     "GAME_SCENE", "PHOTO_SCENE", "SAVE", "GALLERY_SCENE", "CONFIG_SCENE",
+                                     "RESET", "CONFIG_SCENE", "END_SCENE", "COVER_SCENE"));
     // The makeover, the photo and the gallery each count towards the rating panel.
     EXPECT_EQ(ThePreferences().GetInt("GAME_SCENE_LOAD_COUNTER"), 3);
 }

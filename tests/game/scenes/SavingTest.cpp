@@ -148,10 +148,13 @@ TEST_F(SavingTest, ADamagedIndexOrPreferenceFileLeavesAGameThatSavesAgain) {
                                 R"({"SavedCharacters": "none", "MusicOnOff": 1e99, "Tutorial": {}})"}) {
         SCOPED_TRACE(damaged);
         ThePreferences().Save();
-        for (const char* file : {"ALL_PG.json", "preferences.json"}) TheFiles().WriteText(Folder() / file, damaged);
+        for (const char* file : {"ALL_PG.json", "preferences.json"})
+            TheFiles().WriteText(Folder() / file, damaged);
         Restart();
         Load("Splash_Scene");
-        Play("until sound music/intro\ntap Skip\nuntil scene Cover_Scene\ntap Gallery\nuntil scene Gallery_Scene");
+        Play(
+            "until sound music/intro\ntap Skip\nuntil scene Cover_Scene\ntap Gallery\nuntil scene "
+            "Gallery_Scene");
         GoToThePolaroid();
         Play("tap Accept\nuntil scene Gallery_Scene\nexpect object Glow");
         EXPECT_EQ(Gallery().size(), 1u);

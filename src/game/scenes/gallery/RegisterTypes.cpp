@@ -8,7 +8,8 @@
 namespace ringlets {
 
 void RegisterGalleryTypes(TypeRegistry& types) {
-    types.Add<ControllerGalleryScene, CharacterFileGalleryLoader, SingleGalleryElement, RateHandler, RopeScroller, RopeController, RopeDrawer, RopesPositioningHandler>();
+    types.Add<ControllerGalleryScene, CharacterFileGalleryLoader, SingleGalleryElement, RateHandler,
+              RopeScroller, RopeController, RopeDrawer, RopesPositioningHandler>();
 }
 
 }  // namespace ringlets

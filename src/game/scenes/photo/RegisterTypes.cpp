@@ -8,7 +8,9 @@
 namespace ringlets {
 
 void RegisterPhotoTypes(TypeRegistry& types) {
-    types.Add<ControllerPhotoScene, ControllerSkeletonGrandma, RenderTextureHandler, PolaroidManager, PolaroidButton, ButtonPose, ControllerButtonChangePose, ChangeBackground, PhotoLocalizedTextHandler, TablePositioningHandler>();
+    types.Add<ControllerPhotoScene, ControllerSkeletonGrandma, RenderTextureHandler, PolaroidManager,
+              PolaroidButton, ButtonPose, ControllerButtonChangePose, ChangeBackground,
+              PhotoLocalizedTextHandler, TablePositioningHandler>();
 }
 
 }  // namespace ringlets

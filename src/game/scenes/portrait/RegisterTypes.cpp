@@ -8,7 +8,8 @@
 namespace ringlets {
 
 void RegisterPortraitTypes(TypeRegistry& types) {
-    types.Add<PortraitHandler, CheckCorrectCharacter, BigPictureHandler, ControllerEndScene, PortraitCharacterAppearOrder>();
+    types.Add<PortraitHandler, CheckCorrectCharacter, BigPictureHandler, ControllerEndScene,
+              PortraitCharacterAppearOrder>();
 }
 
 }  // namespace ringlets
