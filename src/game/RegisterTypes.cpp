@@ -11,7 +11,6 @@
 #include "game/common/sound/SoundHandlers.h"
 #include "game/hair/RegisterTypes.h"
 #include "game/help/RegisterTypes.h"
-#include "game/scenes/PhotoAndGalleryTypes.h"
 #include "game/scenes/RegisterTypes.h"
 #include "game/table/RegisterTypes.h"
 #include "game/tools/RegisterTypes.h"
