@@ -47,6 +47,7 @@ TEST(MixerTest, ManyLoudVoicesDoNotWrapAround) {
 using BakedSoundTest = GameTest;
 
 TEST_F(BakedSoundTest, EveryClipDecodesAudibleUnclippedAndCentred) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     const auto device = AudioDevice::Open();
     ASSERT_TRUE(device);
     for (const std::string& name : TheData().List("sound", ".ogg")) {
