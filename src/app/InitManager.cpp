@@ -14,6 +14,8 @@
 #include "framework/touch/InputManager.h"
 #include "framework/touch/SwipeManager.h"
 #include "framework/utility/TimeManager.h"
+#include "promo/stores/BannerManager.h"
+#include "promo/stores/BannerManagerPlus.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AttributionDataManager.h"
 #include "services/bridge/BridgeAndroid.h"
@@ -63,6 +65,16 @@ void InitManager::OnCreate() {
 
     Owner().KeepAcrossScenes();
     AppState<StartUp>().isDone = true;
+    CreateStore(config.Banner);
+}
+
+Task<> InitManager::CreateStore(bool isEnabled) {
+    co_await RemoteConfigurationManger::HasFetchedOnline();
+    if (RemoteValue<bool>(OrluxConstants::IsPlusUIActiveKey)) {
+        CreateManager<BannerManagerPlus>(isEnabled, OrluxConstants::BannerManagerName);
+    } else {
+        CreateManager<BannerManager>(isEnabled, OrluxConstants::BannerManagerName);
+    }
 }
 
 }  // namespace ringlets

@@ -17,6 +17,10 @@ public:
         if (!isEnabled || T::Exists()) return nullptr;
         return CreateObject(std::move(managerName))->template AddComponent<T>();
     }
+
+private:
+    /// The remote settings say which of the two stores of other apps this run has.
+    Task<> CreateStore(bool isEnabled);
 };
 
 }  // namespace ringlets
