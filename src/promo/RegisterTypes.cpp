@@ -20,8 +20,10 @@ namespace ringlets {
 
 void RegisterPromoTypes(TypeRegistry& types) {
     types.Add<BannerManager, BannerManagerPlus>();
-    types.Add<IconaAdv, IconaAdvPlus, TovarineStorePage, TovarineStoreRotationHandler, BannerCarousel, banner>();
-    types.Add<LibraryController, LibraryScrollManager, LibraryScrollLoader, LibraryIconElement, SingleGameTabController>();
+    types.Add<IconaAdv, IconaAdvPlus, TovarineStorePage, TovarineStoreRotationHandler, BannerCarousel,
+              banner>();
+    types.Add<LibraryController, LibraryScrollManager, LibraryScrollLoader, LibraryIconElement,
+              SingleGameTabController>();
     types.Add<TovarinePlusBarController, ConfigPlusController, FAQPageController, FAQEntry>();
     types.Add<NewsletterManager, NewsletterPanel, MailChimpProvider>();
 }

@@ -22,7 +22,8 @@ std::vector<LibraryScrollElementInfo> TilesOf(const SectionInfo& section, const 
     const std::string& ownName = FrameworkMaster::Instance()->GetConfigData()->GetAdvName();
     std::vector<LibraryScrollElementInfo> tiles;
     for (const AssetRefInSection& entry : section.assets) {
-        if (entry.appName == ownName || store.GetIconFullPath(entry, section.assetTypeValue).empty()) continue;
+        if (entry.appName == ownName || store.GetIconFullPath(entry, section.assetTypeValue).empty())
+            continue;
         tiles.push_back({store.sprites.at(&entry), entry.appName, section.assetTypeValue, entry.isNewContent,
                          entry.isTopContent, entry.index});
     }
@@ -72,7 +73,8 @@ Routine LibraryController::Init() {
 
     dataStore->LoadAllSprite();
     scrollManager->SetDataStore(dataStore);
-    for (const SectionInfo& section : dataStore->sections) scrollManager->AddSection(section, TilesOf(section, *dataStore));
+    for (const SectionInfo& section : dataStore->sections)
+        scrollManager->AddSection(section, TilesOf(section, *dataStore));
     if (TheScreen().Height() > TheScreen().Width()) scrollManager->AddEmptySpacing();
 }
 

@@ -28,7 +28,7 @@ Routine LibraryScrollLoader::InstantiateElements(Ref<ScrollContent> scrollConten
     while (!datastore) co_await NextFrame{};
     int count = 0;
     for (const LibraryScrollElementInfo& element : elements) {
-        const Ref<LibraryIconElement> tile = Instantiate(elementPrefab, scrollContent->Owner());
+        const Ref<LibraryIconElement> tile = Instantiate(elementPrefab, &scrollContent->Owner());
         tile->SetInfo(showIconNames ? datastore->FindApp(element.appName)->appTitle : "", element);
         if (isRankingScroll) Rank(*tile, ++count);
     }

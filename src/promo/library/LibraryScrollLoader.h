@@ -14,7 +14,8 @@ public:
     Routine InstantiateElements(Ref<ScrollContent> scrollContent) override;
 
     /// Every element must name an app of the catalogue.
-    void SetElements(std::vector<LibraryScrollElementInfo> elementsList, std::shared_ptr<DataStoreInfoPlus> dataStoreInfo);
+    void SetElements(std::vector<LibraryScrollElementInfo> elementsList,
+                     std::shared_ptr<DataStoreInfoPlus> dataStoreInfo);
     const std::string& SectionName() const;
     void SetSectionName(std::string name);
     void SetSectionIcon(std::string_view name);

@@ -48,7 +48,9 @@ void MakeRoomForRanks(ScrollContent& content) {
 }
 
 std::string TitleOf(const SectionInfo& section) {
-    return Trim(section.title).empty() ? "" : BannerManagerPlus::Instance()->GetLocalizedStringFromAppDetails(section.title);
+    return Trim(section.title).empty()
+               ? ""
+               : BannerManagerPlus::Instance()->GetLocalizedStringFromAppDetails(section.title);
 }
 
 }  // namespace
@@ -67,9 +69,10 @@ void LibraryScrollManager::SetDataStore(std::shared_ptr<DataStoreInfoPlus> dataS
     lastSetScrollY = -scrollPageContent->SizeDelta().y;
 }
 
-void LibraryScrollManager::AddSection(const SectionInfo& section, std::vector<LibraryScrollElementInfo> elements) {
-    const Ref<LibraryScrollLoader> row =
-        Instantiate(section.enableLoop ? infiniteScrollPrefab : genericScrollPrefab, scrollPageContent->Owner());
+void LibraryScrollManager::AddSection(const SectionInfo& section,
+                                      std::vector<LibraryScrollElementInfo> elements) {
+    const Ref<LibraryScrollLoader> row = Instantiate(
+        section.enableLoop ? infiniteScrollPrefab : genericScrollPrefab, &scrollPageContent->Owner());
     row->SetSectionIcon(section.sectionIcon);
     row->SetSectionName(TitleOf(section));
     row->isRankingScroll = section.isRanking;

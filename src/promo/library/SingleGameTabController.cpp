@@ -16,10 +16,12 @@ namespace ringlets {
 namespace {
 
 constexpr std::string_view kDigits = "0123456789";
-constexpr std::string_view kPackageCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.|";
+constexpr std::string_view kPackageCharacters =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.|";
 
 /// The run of `allowed` characters that follows `marker`; none without the marker.
-std::optional<std::string> RunAfter(std::string_view text, std::string_view marker, std::string_view allowed) {
+std::optional<std::string> RunAfter(std::string_view text, std::string_view marker,
+                                    std::string_view allowed) {
     const std::size_t start = text.find(marker);
     if (start == text.npos) return std::nullopt;
     text.remove_prefix(start + marker.size());
@@ -27,7 +29,7 @@ std::optional<std::string> RunAfter(std::string_view text, std::string_view mark
 }
 
 std::string Caption(const std::string& textOrKey) {
-    const std::string translated = Localized(textOrKey);
+    const std::string translated = LocalizationManager::Instance()->GetTextFromDictionary(textOrKey);
     return translated.empty() ? textOrKey : translated;
 }
 
@@ -94,7 +96,8 @@ Routine SingleGameTabController::SetInfo(GameIconsInfo appInfo) {
     SetPicture(bannerImage, nullptr);
     SetPicture(roundImage, nullptr);
     co_await ShowPicture(bannerImage, appInfo.AssetPath(GraphicAssetType::bannerLandscape, assetIndex));
-    if (roundImage) co_await ShowPicture(roundImage, appInfo.AssetPath(GraphicAssetType::roundIcon, assetIndex));
+    if (roundImage)
+        co_await ShowPicture(roundImage, appInfo.AssetPath(GraphicAssetType::roundIcon, assetIndex));
 }
 
 void SingleGameTabController::ShowTexts(const GameIconsInfo& appInfo) {
@@ -102,17 +105,20 @@ void SingleGameTabController::ShowTexts(const GameIconsInfo& appInfo) {
     if (gameTitle) gameTitle->text = appInfo.appTitle;
     gameDescription->text = store.GetLocalizedStringFromAppDetails(appInfo.appName + "_descr");
     for (std::size_t i = 0; i < tags.size(); ++i) {
-        tags[i]->text = i < appInfo.tags.size() ? store.GetLocalizedStringFromAppDetails(appInfo.tags[i]) : "";
+        tags[i]->text =
+            i < appInfo.tags.size() ? store.GetLocalizedStringFromAppDetails(appInfo.tags[i]) : "";
         tags[i]->Owner().Parent()->SetActive(!tags[i]->text.empty());
     }
 }
 
 Routine SingleGameTabController::ShowPicture(Ref<UiImage> image, std::string path) {
-    if (!dataStore->usePlaceHolder) co_await BannerManagerPlus::Instance()->GetAssetFromWebAndSaveInCache(path);
+    if (!dataStore->usePlaceHolder)
+        co_await BannerManagerPlus::Instance()->GetAssetFromWebAndSaveInCache(path);
     SetPicture(image, dataStore->SpriteAt(path));
 }
 
-Task<> SingleGameTabController::OnButtonPlayClick(std::string appName, std::string linkAndroid, std::string linkIOS) {
+Task<> SingleGameTabController::OnButtonPlayClick(std::string appName, std::string linkAndroid,
+                                                  std::string linkIOS) {
     if (TryToLaunch(kHubAnalyticsEvent, appName, linkAndroid, linkIOS)) co_return;
     if (shouldAskKidsControl) {
         if (co_await UIManager::Instance()->ShowKidsControl() != PossibleResponses::YES) co_return;

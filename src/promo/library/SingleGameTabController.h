@@ -16,7 +16,8 @@ class UiImage;
 class SingleGameTabController final : public Component {
 public:
     /// The name by which the platform knows an app; empty when its link holds none.
-    static std::string ResolvePlatformSpecificIdentifier(std::string_view linkAndroid, std::string_view linkIOS);
+    static std::string ResolvePlatformSpecificIdentifier(std::string_view linkAndroid,
+                                                         std::string_view linkIOS);
     /// Reports the tap as `analyticsEvent`, and opens the app if it is installed.
     static bool TryToLaunch(std::string_view analyticsEvent, std::string_view appName,
                             std::string_view linkAndroid, std::string_view linkIOS);

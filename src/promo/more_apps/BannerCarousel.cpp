@@ -140,7 +140,8 @@ void BannerCarousel::AutoMove() {
 }
 
 void BannerCarousel::MoveAllBanner(float worldDeltaX) {
-    for (const auto& slot : arrayOfSlots) OrluxExtensions::SetX(slot->Owner(), slot->Owner().Position().x + worldDeltaX);
+    for (const auto& slot : arrayOfSlots)
+        OrluxExtensions::SetX(slot->Owner(), slot->Owner().Position().x + worldDeltaX);
 }
 
 void BannerCarousel::RelocateLeftBanner() {
@@ -165,7 +166,8 @@ void BannerCarousel::MoveIndex(int step) {
 }
 
 int BannerCarousel::GetMidNearestIndex() const {
-    const auto nearest = std::ranges::min_element(arrayOfSlots, {}, [](const auto& slot) { return std::abs(XOf(*slot)); });
+    const auto nearest =
+        std::ranges::min_element(arrayOfSlots, {}, [](const auto& slot) { return std::abs(XOf(*slot)); });
     return static_cast<int>(nearest - arrayOfSlots.begin());
 }
 

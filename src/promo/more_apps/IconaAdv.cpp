@@ -127,7 +127,8 @@ bool IconaAdvPlus::Adopt(const DataStoreInfoPlus& store, std::string_view appNam
     const auto sprite = store.SpriteAt(app.AssetPath(GraphicAssetType::roundIcon, 0));
     if (!sprite) return false;
     gameToShow = app;
-    for (const auto& part : {IconaAdvObject, IconaAdvBgObject}) part->GetComponent<UiImage>()->sprite = sprite;
+    for (const auto& part : {IconaAdvObject, IconaAdvBgObject})
+        part->GetComponent<UiImage>()->sprite = sprite;
     setActiveAdv(true);
     return true;
 }
@@ -136,7 +137,8 @@ Task<> IconaAdvPlus::OnButtonPlayClick() {
     const GameIconsInfo tapped = gameToShow;  // the icon may change while the gate is open
     if (SingleGameTabController::TryToLaunch("IconaAdv", tapped.appName, tapped.linkAndroid, tapped.linkiOS))
         co_return;
-    if (co_await UIManager::Instance()->ShowKidsControl() == PossibleResponses::YES) OpenUrl(tapped.linkAndroid);
+    if (co_await UIManager::Instance()->ShowKidsControl() == PossibleResponses::YES)
+        OpenUrl(tapped.linkAndroid);
 }
 
 }  // namespace ringlets

@@ -32,7 +32,8 @@ void TovarineStorePage::OnFirstFrame() {
     Start(WaitingForData());
     const Ref<SceneManager> scenes = SceneManager::Instance();
     scenes->RemoveLockedTransition();
-    AnalyticsManager::LogEvent(kAnalyticsEvent, "Open", scenes->GetPreviousSceneName(), AnalyticsManager::LOG);
+    AnalyticsManager::LogEvent(kAnalyticsEvent, "Open", scenes->GetPreviousSceneName(),
+                               AnalyticsManager::LOG);
 }
 
 void TovarineStorePage::Register() {

@@ -85,7 +85,8 @@ Routine TovarineStoreRotationHandler::UpdateScaling() {
 void TovarineStoreRotationHandler::ScaleGrid(float multiplier) {
     grid->spacing = gridSpacing * multiplier;
     grid->cellSize = gridSize * multiplier;
-    for (const auto& title : grid->Owner().GetComponentsInChildren<Text>()) title->fontSize = iconFontSize * multiplier;
+    for (const auto& title : grid->Owner().GetComponentsInChildren<Text>())
+        title->fontSize = iconFontSize * multiplier;
 }
 
 // The banners' height above the middle of the screen is taken for their depth below its top, which holds
@@ -93,8 +94,10 @@ void TovarineStoreRotationHandler::ScaleGrid(float multiplier) {
 void TovarineStoreRotationHandler::PlaceGridUnderBanners() {
     const Ref<RectTransform> firstBanner = tovarineStore->FirstBannerRect();
     if (!firstBanner) return;
-    const float y = gridContainer->Owner().Parent()->InverseTransformVector(firstBanner->Owner().Position()).y;
-    gridContainer->SetOffsetMax({gridContainer->OffsetMax().x, -(y + offsetFromBanner + tovarineStore->BannersHight() / 2)});
+    const float y =
+        gridContainer->Owner().Parent()->InverseTransformVector(firstBanner->Owner().Position()).y;
+    gridContainer->SetOffsetMax(
+        {gridContainer->OffsetMax().x, -(y + offsetFromBanner + tovarineStore->BannersHight() / 2)});
 }
 
 }  // namespace ringlets

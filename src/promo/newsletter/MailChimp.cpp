@@ -32,7 +32,9 @@ bool IsLetterOrDigit(unsigned char c) {
 
 /// Whether it is runs of letters, digits and `symbols`, joined by single points.
 bool IsDotted(std::string_view text, std::string_view symbols) {
-    const auto isAllowed = [symbols](char c) { return IsLetterOrDigit(c) || symbols.find(c) != symbols.npos; };
+    const auto isAllowed = [symbols](char c) {
+        return IsLetterOrDigit(c) || symbols.find(c) != symbols.npos;
+    };
     return std::ranges::all_of(Split(text, '.'), [&](const std::string& run) {
         return !run.empty() && std::ranges::all_of(run, isAllowed);
     });
@@ -43,7 +45,8 @@ std::optional<std::string> FindWordMember(std::string_view text, std::string_vie
     const std::string opening = Concat("\"", name, "\":\"");
     for (std::size_t at; (at = text.find(opening)) != text.npos;) {
         text.remove_prefix(at + opening.size());
-        const auto end = std::ranges::find_if_not(text, [](char c) { return IsLetterOrDigit(c) || c == '_'; });
+        const auto end =
+            std::ranges::find_if_not(text, [](char c) { return IsLetterOrDigit(c) || c == '_'; });
         if (end != text.begin() && end != text.end() && *end == '"') return std::string{text.begin(), end};
     }
     return std::nullopt;
@@ -57,7 +60,8 @@ Response AnswerOf(const HttpResponse& http) {
     if (http.result == HttpResult::ConnectionError)
         return {Result::ConnectionError, http, Concat(kMessageStart, "Network error: ", http.error)};
     if (http.IsSuccess() && http.status < kFirstRedirectStatus)
-        return {Result::Success, http, Concat(kMessageStart, "Request success ", http.status, "\n", http.body)};
+        return {Result::Success, http,
+                Concat(kMessageStart, "Request success ", http.status, "\n", http.body)};
     return {Result::ProtocolError, http,
             Concat(kMessageStart, "Request error ", http.status, ": ", http.error, "\n", http.body)};
 }
@@ -79,10 +83,11 @@ Routine Deliver(Task<Response> exchange, Callback callback) {
 
 Routine SendRequest(const std::string& apiKey, const MailChimpRequest& apiRequest, std::string url,
                     const std::string& method, Callback callback) {
-    HttpRequest request{.method = method,
-                        .url = std::move(url),
-                        .headers = {{"Content-Type", "application/json"}, {"Authorization", "apikey " + apiKey}},
-                        .body = method == "GET" ? "" : apiRequest.ToJson()};
+    HttpRequest request{
+        .method = method,
+        .url = std::move(url),
+        .headers = {{"Content-Type", "application/json"}, {"Authorization", "apikey " + apiKey}},
+        .body = method == "GET" ? "" : apiRequest.ToJson()};
     return Deliver(Exchange(std::move(request), apiRequest.email_address), std::move(callback));
 }
 
@@ -95,7 +100,8 @@ Routine GetMemberStatus(std::string apiKey, std::string listID, std::string emai
 
 Routine AddOrUpdateMember(std::string apiKey, std::string listID, std::string email, Callback callback) {
     const std::string url = BuildUrl(MemberUrlFormat(""), apiKey, {listID, email});
-    co_await SendRequest(apiKey, MailChimpMemberRequest{email, SubscribeStatus::Pending}, url, "PUT", callback);
+    co_await SendRequest(apiKey, MailChimpMemberRequest{email, SubscribeStatus::Pending}, url, "PUT",
+                         callback);
 }
 
 Routine UpdateMemberTags(std::string apiKey, std::string listID, std::string email, Response getResponse,
@@ -106,11 +112,13 @@ Routine UpdateMemberTags(std::string apiKey, std::string listID, std::string ema
     co_await SendRequest(apiKey, request, url, "POST", callback);
 }
 
-std::string BuildUrl(std::string_view urlFormat, std::string_view apiKey, const std::vector<std::string>& args) {
+std::string BuildUrl(std::string_view urlFormat, std::string_view apiKey,
+                     const std::vector<std::string>& args) {
     const std::size_t dash = apiKey.rfind('-');
     if (dash == apiKey.npos || dash + 1 == apiKey.size()) return "";
     std::string url = ReplaceAll(urlFormat, "{0}", apiKey.substr(dash + 1));
-    for (std::size_t i = 0; i < args.size(); ++i) url = ReplaceAll(url, Concat("{", i + 1, "}"), UrlEscape(args[i]));
+    for (std::size_t i = 0; i < args.size(); ++i)
+        url = ReplaceAll(url, Concat("{", i + 1, "}"), UrlEscape(args[i]));
     return url;
 }
 
@@ -118,7 +126,8 @@ bool IsValidEmail(std::string_view email, std::string& errorMessage) {
     const std::vector<std::string> halves = Split(email, '@');
     if (email.empty()) {
         errorMessage = "Campo email vuoto !";
-    } else if (halves.size() != 2 || !IsDotted(halves[0], "!#$%&'*+-/=?^_`{|}~") || !IsDotted(halves[1], "-")) {
+    } else if (halves.size() != 2 || !IsDotted(halves[0], "!#$%&'*+-/=?^_`{|}~") ||
+               !IsDotted(halves[1], "-")) {
         errorMessage = "It does not have the form of an e-mail address.";
     } else {
         errorMessage.clear();

@@ -20,7 +20,8 @@ Routine UpdateMemberTags(std::string apiKey, std::string listID, std::string ema
 
 /// Puts the key's data centre for "{0}" and `args`, escaped, for "{1}" and on. Empty for a key that names no
 /// data centre.
-std::string BuildUrl(std::string_view urlFormat, std::string_view apiKey, const std::vector<std::string>& args);
+std::string BuildUrl(std::string_view urlFormat, std::string_view apiKey,
+                     const std::vector<std::string>& args);
 bool IsValidEmail(std::string_view email, std::string& errorMessage);
 
 // Reading the answer to `GetMemberStatus`.

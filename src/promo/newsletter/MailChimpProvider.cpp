@@ -29,7 +29,8 @@ bool MailChimpProvider::HasAlreadySubscribed(const Response& response) const {
 }
 
 std::string MailChimpProvider::ApiKey() const {
-    const std::string encrypted = encryptedApiKey.empty() ? TheSettings().Get("mailingListEncryptedKey") : encryptedApiKey;
+    const std::string encrypted =
+        encryptedApiKey.empty() ? TheSettings().Get("mailingListEncryptedKey") : encryptedApiKey;
     try {
         return PasswordAES::DecryptString(encrypted, TheSettings().Get("mailingListPassword"));
     } catch (const Error& error) {

@@ -42,7 +42,8 @@ void MailChimpMemberRequest::AddMembers(Json& json) const {
     json["tags"] = AppTags();
 }
 
-MailChimpMemberTagsRequest::MailChimpMemberTagsRequest(std::string email) : MailChimpRequest{std::move(email)} {
+MailChimpMemberTagsRequest::MailChimpMemberTagsRequest(std::string email)
+    : MailChimpRequest{std::move(email)} {
     for (const std::string& name : AppTags()) tags.push_back({name});
 }
 

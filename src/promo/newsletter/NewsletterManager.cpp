@@ -47,7 +47,8 @@ void NewsletterManager::OnFirstFrame() {
 void NewsletterManager::InitData() {
     const std::optional<Json> stored = ParseJson(ThePreferences().GetString(DataPrefsKey));
     if (stored && stored->is_object()) {
-        data = {static_cast<SubscribeStatus>(AsInt(Member(*stored, "status"))), AsString(Member(*stored, "email"))};
+        data = {static_cast<SubscribeStatus>(AsInt(Member(*stored, "status"))),
+                AsString(Member(*stored, "email"))};
     } else {
         SaveData();
     }
@@ -72,17 +73,20 @@ Routine NewsletterManager::GettingStatus(std::string email) {
 }
 
 Routine NewsletterManager::Subscribing(std::string email, Response getResponse) {
-    co_await provider->Subscribe(email, getResponse, std::bind_front(&NewsletterManager::OnSubscribeResponse, this));
+    co_await provider->Subscribe(email, getResponse,
+                                 std::bind_front(&NewsletterManager::OnSubscribeResponse, this));
 }
 
 Routine NewsletterManager::UpdatingData(std::string email, Response getResponse) {
-    co_await provider->UpdateData(email, getResponse, std::bind_front(&NewsletterManager::OnUpdateDataResponse, this));
+    co_await provider->UpdateData(email, getResponse,
+                                  std::bind_front(&NewsletterManager::OnUpdateDataResponse, this));
 }
 
 void NewsletterManager::OnGetStatusResponse(const Response& response) {
     getStatusResponse = response;
     const bool isMember = response.result == Result::Success;
-    const bool isStranger = response.result == Result::ProtocolError && Contains(response.message, kUnknownMember);
+    const bool isStranger =
+        response.result == Result::ProtocolError && Contains(response.message, kUnknownMember);
     if (isMember && provider->HasAlreadySubscribed(response)) {
         UpdateData(data.email, response);
     } else if (isMember || isStranger) {

@@ -16,7 +16,9 @@ constexpr std::string_view successKey = "newsletter_subscribed_ok";
 constexpr float kMessageSeconds = 2.5f;
 
 void ShowMessage(std::string_view key) {
-    UIManager::Instance()->CreatePanel(PanelType::Type::PanelMessage, true, true, kMessageSeconds)->SetText(Localized(key));
+    UIManager::Instance()
+        ->CreatePanel(PanelType::Type::PanelMessage, true, true, kMessageSeconds)
+        ->SetText(Localized(key));
 }
 
 }  // namespace

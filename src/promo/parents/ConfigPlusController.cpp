@@ -50,7 +50,8 @@ void ConfigPlusController::Register() {
     FAQEntry::btnToFAQAnswerPressed().Connect(this, &ConfigPlusController::ShowFAQAnswer);
     ratingArea->OnClick.Connect(this, &ConfigPlusController::OnStarsClicked);
     Listen(EventBase::evSubscribeNewsletter);
-    for (const auto& button : emailLink) button->Clicked.Connect(this, &ConfigPlusController::OnEmailLinkClick);
+    for (const auto& button : emailLink)
+        button->Clicked.Connect(this, &ConfigPlusController::OnEmailLinkClick);
 }
 
 void ConfigPlusController::Unregister() {
@@ -70,7 +71,8 @@ void ConfigPlusController::SwitchPage(Ref<CanvasGroup> nextPage) {
 }
 
 void ConfigPlusController::OnEmailLinkClick() {
-    OpenUrl(Concat("mailto:", OrluxConstants::Tovarineapp_Mail(), "?subject=", Utility::MyEscapeURL(kMailSubject), "&body="));
+    OpenUrl(Concat("mailto:", OrluxConstants::Tovarineapp_Mail(),
+                   "?subject=", Utility::MyEscapeURL(kMailSubject), "&body="));
 }
 
 void ConfigPlusController::OnStarsClicked(int starsNumber) {

@@ -45,7 +45,8 @@ void FAQPageController::Describe(Fields& fields) {
 }
 
 std::string FAQPageController::GetFAQLocalization(std::string_view stringKey) const {
-    return useRemoteFAQDict ? FAQDictionary.Find(stringKey).value_or("") : Localized(stringKey);
+    return useRemoteFAQDict ? FAQDictionary.Find(stringKey).value_or("")
+                            : LocalizationManager::Instance()->GetTextFromDictionary(stringKey);
 }
 
 Routine FAQPageController::UpdateFAQsFromRemote() {

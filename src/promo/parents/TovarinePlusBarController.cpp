@@ -4,10 +4,10 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/widgets/WaitForLayoutComplete.h"
 #include "engine/ui/UiImage.h"
 #include "framework/panels/UIManager.h"
 #include "framework/scenes/SceneManager.h"
+#include "framework/widgets/WaitForLayoutComplete.h"
 #include "promo/library/LibraryController.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -68,7 +68,8 @@ void TovarinePlusBarController::Register() {
            EventBase::evHideParentalSettings, EventBase::evSettingSceneOpen);
 }
 
-void TovarinePlusBarController::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param&) {
+void TovarinePlusBarController::OnEvent(const EventBase& event, std::string_view, Ref<Component>,
+                                        const Param&) {
     if (kidsControlInAction) return;
     if (event == EventBase::evShowLibraryPlus) {
         AnalyticsManager::LogEvent(kHubAnalyticsEvent, "Open", "", AnalyticsManager::LOG);

@@ -10,7 +10,7 @@ namespace ringlets {
 
 std::string BannerManagerPlus::GetLocalizedStringFromAppDetails(std::string_view stringKey) const {
     const std::optional<std::string> text = appsDescriptionDictionary.Find(stringKey);
-    return text ? *text : Localized(stringKey);
+    return text ? *text : LocalizationManager::Instance()->GetTextFromDictionary(stringKey);
 }
 
 Routine BannerManagerPlus::GetAssetFromWebAndSaveInCache(std::string webImageURL) {

@@ -1,7 +1,6 @@
 #include "promo/stores/DataStoreInfo.h"
 
-#include <charconv>
-
+#include "engine/core/ParseNumber.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Xml.h"
 #include "framework/lifecycle/ConfigFramework.h"
@@ -18,20 +17,17 @@ std::string TextOf(const XmlNode& node, std::string_view name) {
 }
 
 std::optional<int> IntegerOf(const XmlNode& node, std::string_view name) {
-    const std::string text{Trim(TextOf(node, name))};
-    const char* const end = text.data() + text.size();
-    int value = 0;
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc{} && stop == end ? std::optional{value} : std::nullopt;
+    return TryParseNumber<int>(Trim(TextOf(node, name)));
 }
 
-std::vector<const XmlNode*> ItemsOf(const XmlNode& node, std::string_view listName, std::string_view itemName) {
+std::vector<const XmlNode*> ItemsOf(const XmlNode& node, std::string_view listName,
+                                    std::string_view itemName) {
     const XmlNode* list = node.Child(listName);
     return list ? list->Children(itemName) : std::vector<const XmlNode*>{};
 }
 
 template <class Item>
-void Keep(std::vector<Item>& items, Item item) {
+void AddNumbered(std::vector<Item>& items, Item item) {
     item.id = static_cast<int>(items.size());
     items.push_back(std::move(item));
 }
@@ -89,7 +85,7 @@ int sectionInfo::deserialize(const XmlNode& node, std::optional<IconInfo>& curre
         IconInfo icon;
         if (icon.deserialize(*item) < 0) continue;
         if (icon.IsOfAnotherApp()) {
-            Keep(icons, std::move(icon));
+            AddNumbered(icons, std::move(icon));
         } else {
             currentAppInfo = std::move(icon);
         }
@@ -112,7 +108,7 @@ int DataStoreInfo::deserialize(const XmlNode& node) {
     const auto bannerItems = ItemsOf(node, "arrayBanners", "bannerItem");
     for (const XmlNode* item : bannerItems) {
         if (bannerInfo banner; banner.deserialize(*item) == 0 && banner.IsOfAnotherApp())
-            Keep(banners, std::move(banner));
+            AddNumbered(banners, std::move(banner));
     }
     for (const XmlNode* item : ItemsOf(node, "arraySections", "sectionItem")) {
         if (sections.emplace_back().deserialize(*item, currentAppInfo) < 0) return -1;
@@ -130,7 +126,8 @@ std::string DataStoreInfo::ToString() const {
 
 std::vector<IconInfo> DataStoreInfo::GetAllIcons() const {
     std::vector<IconInfo> all;
-    for (const sectionInfo& section : sections) all.insert(all.end(), section.icons.begin(), section.icons.end());
+    for (const sectionInfo& section : sections)
+        all.insert(all.end(), section.icons.begin(), section.icons.end());
     return all;
 }
 
@@ -142,7 +139,8 @@ std::vector<std::string> DataStoreInfo::GetAllImages() const {
 
 void DataStoreInfo::LoadAllSprite() {
     ForEachItem(*this, [this](StoreItem& item) {
-        item.sprite = usePlaceHolder ? ImageCache::Placeholder(AsciiLower(item.img)) : ImageCache::Read(item.img);
+        item.sprite =
+            usePlaceHolder ? ImageCache::Placeholder(AsciiLower(item.img)) : ImageCache::Read(item.img);
     });
 }
 

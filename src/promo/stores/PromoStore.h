@@ -42,7 +42,9 @@ public:
 
     bool IsBusy() const { return forceBusy || busyState; }
     /// Null while the store is busy or empty.
-    std::shared_ptr<Data> GetDataStore() const { return IsBusy() || dataStore->IsEmpty() ? nullptr : dataStore; }
+    std::shared_ptr<Data> GetDataStore() const {
+        return IsBusy() || dataStore->IsEmpty() ? nullptr : dataStore;
+    }
 
     static bool CheckIfImageExists(std::string_view imageUrl) { return ImageCache::Has(imageUrl); }
     static std::shared_ptr<Sprite> ReadFromCacheIfExist(std::string_view imageURL) {
@@ -89,7 +91,8 @@ private:
     }
 
     bool AreImagesStale() const {
-        return forceCheckFail || ThePreferences().GetString(PREF_BANNER_CHECK, "undefined") != dataStore->check ||
+        return forceCheckFail ||
+               ThePreferences().GetString(PREF_BANNER_CHECK, "undefined") != dataStore->check ||
                !CheckAllImagesInCache();
     }
 
