@@ -7,6 +7,7 @@
 #include "framework/lifecycle/FrameworkMaster.h"
 #include "framework/lifecycle/OrluxConstants.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/overlay/OLogManager.h"
 #include "framework/panels/UIManager.h"
 #include "framework/scenes/SceneManager.h"
 #include "framework/sound/SoundManager.h"
@@ -49,6 +50,7 @@ void InitManager::OnCreate() {
     ThePreferences().SetString(kVersionPreference, TheAppInfo().version);
     CloudServicesManager::InitServicesAndLoginAsync();
     AnalyticsManager::CheckForInit();
+    if (config.WantsLogView() && !OLogManager::Exists()) Instantiate(LoadTemplate("OLogView"));
     CreateManager<RemoteConfigurationManger>(true, Names::RemoteConfigurationManager);
     CreateManager<SceneManager>(config.Scene, Names::SceneManagerName);
     CreateManager<BridgeAndroid>(config.Bridge, Names::BridgeName);

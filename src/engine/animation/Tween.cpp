@@ -68,7 +68,7 @@ struct TweenNode {
         if (!begin) return ShowChildren(fraction * duration, children.size() == 1 ? increment : 0);
         if (!target) return;
         if (!show) show = begin();
-        show(Eased(fraction) + increment);
+        show(isReversed ? Eased(1 - fraction) - increment : Eased(fraction) + increment);
     }
 
     void ShowChildren(float time, float increment) {
@@ -98,6 +98,7 @@ struct TweenNode {
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     bool isRealTime = false;
+    bool isReversed = false;
 
     float elapsed = 0;
     float shownTime = 0;
@@ -195,6 +196,14 @@ Tween Tween::SetLoops(int loops, LoopType type) const {
 
 Tween Tween::SetRealTime(bool isRealTime) const {
     if (const auto live = node.lock()) live->isRealTime = isRealTime;
+    return *this;
+}
+
+Tween Tween::Reverse() const {
+    if (const auto live = node.lock(); live && live->begin) {
+        live->isReversed = true;
+        live->ShowLap(0, 0, 0);
+    }
     return *this;
 }
 

@@ -41,6 +41,8 @@ public:
     Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
     /// Runs on real time, whatever the time scale. Inside a sequence, the sequence decides.
     Tween SetRealTime(bool isRealTime = true) const;
+    /// Makes a single change take its start value now, jump to its end, and run back from there.
+    Tween Reverse() const;
     Tween OnComplete(std::function<void()> callback) const;
 
     /// Adds to the end of a sequence. Set `tween` up first.

@@ -12,14 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool StaysInside(std::string_view name) {
-    const auto isUnsafe = [](const std::string& step) {
-        return step.empty() || step == "." || step == ".." || Contains(step, "\\") ||
-               Contains(step, {"\0", 1});
-    };
-    return std::ranges::none_of(Split(name, '/'), isUnsafe);
-}
-
 std::optional<Bytes> ReadWhole(const std::optional<fs::path>& path) {
     if (!path) return std::nullopt;
     std::ifstream file{*path, std::ios::binary | std::ios::ate};
@@ -30,6 +22,14 @@ std::optional<Bytes> ReadWhole(const std::optional<fs::path>& path) {
 }
 
 }  // namespace
+
+bool DataFolders::StaysInside(std::string_view name) {
+    const auto isUnsafe = [](const std::string& step) {
+        return step.empty() || step == "." || step == ".." || Contains(step, "\\") ||
+               Contains(step, {"\0", 1});
+    };
+    return std::ranges::none_of(Split(name, '/'), isUnsafe);
+}
 
 void DataFolders::Add(fs::path folder) {
     folders.insert(folders.begin(), std::move(folder));

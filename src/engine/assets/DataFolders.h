@@ -15,7 +15,10 @@ namespace ringlets {
 /// such as "rigs/camera.json"; one that could lead outside the folders names nothing.
 class DataFolders {
 public:
+    static bool StaysInside(std::string_view name);
+
     void Add(std::filesystem::path folder);
+    void Remove(const std::filesystem::path& folder) { std::erase(folders, folder); }
 
     std::optional<std::filesystem::path> Find(std::string_view name) const;
     /// The file that has this name with any one extension, or with none.

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/RemoteKeys.h"
 #include "engine/platform/Screen.h"
 
 namespace ringlets {
@@ -35,6 +37,9 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
         case SDLK_LEFT: return KeyCode::LeftArrow;
         case SDLK_HOME: return KeyCode::Home;
         case SDLK_END: return KeyCode::End;
+        case SDLK_MENU: return kRemoteMenuKey;
+        case SDLK_SELECT: return kRemotePadKey;
+        case SDLK_AUDIOPLAY: return kRemotePlayPauseKey;
         default: return key > 0 && key <= SDLK_DELETE ? std::optional{KeyCode{key}} : std::nullopt;
     }
 }
@@ -50,6 +55,16 @@ std::optional<KeyCode> KeyOfButton(Uint8 button) {
 
 void ReportKey(std::optional<KeyCode> key, Uint8 state) {
     if (key) state == SDL_PRESSED ? TheInput().KeyDown(*key) : TheInput().KeyUp(*key);
+}
+
+void ReportHat(Uint8 before, Uint8 now) {
+    constexpr std::pair<Uint8, KeyCode> kArrows[] = {{SDL_HAT_UP, KeyCode::UpArrow},
+                                                     {SDL_HAT_DOWN, KeyCode::DownArrow},
+                                                     {SDL_HAT_LEFT, KeyCode::LeftArrow},
+                                                     {SDL_HAT_RIGHT, KeyCode::RightArrow}};
+    for (const auto& [side, key] : kArrows) {
+        if ((before ^ now) & side) ReportKey(key, now & side ? SDL_PRESSED : SDL_RELEASED);
+    }
 }
 
 /// The screen's size, made smaller when the desktop has no room for it.
@@ -73,6 +88,7 @@ struct Window::Native {
     ~Native() {
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
+        if (hasJoysticks) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
@@ -168,6 +184,13 @@ struct Window::Native {
             case SDL_MOUSEWHEEL: TheInput().Scroll({event.wheel.x, event.wheel.y}); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: OnKey(event.key); break;
+            case SDL_JOYDEVICEADDED: SDL_JoystickOpen(event.jdevice.which); break;
+            case SDL_JOYDEVICEREMOVED:
+                SDL_JoystickClose(SDL_JoystickFromInstanceID(event.jdevice.which));
+                break;
+            case SDL_JOYBUTTONDOWN:
+            case SDL_JOYBUTTONUP: ReportKey(JoystickButton(event.jbutton.button), event.jbutton.state); break;
+            case SDL_JOYHATMOTION: ReportHat(std::exchange(hat, event.jhat.value), event.jhat.value); break;
             case SDL_TEXTINPUT: TheInput().Type(event.text.text); break;
             default: break;
         }
@@ -176,6 +199,8 @@ struct Window::Native {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::map<SDL_FingerID, int> fingerIds;
+    bool hasJoysticks = false;
+    Uint8 hat = SDL_HAT_CENTERED;
     State state;
 };
 
@@ -192,6 +217,7 @@ void Window::Open(bool isFullscreen) {
     native->Create(FirstWindowSize(), mode | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(native->window, kSmallestWindow.x, kSmallestWindow.y);
     SDL_GL_SetSwapInterval(1);
+    native->hasJoysticks = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
     isOpen = true;
 }
 

@@ -75,4 +75,17 @@ std::optional<Bytes> UnzipEntry(std::span<const std::uint8_t> archive, std::stri
     return Extract({zip_fopen(opened.get(), std::string{entryName}.c_str(), ZIP_FL_NOCASE), zip_fclose});
 }
 
+bool UnzipEach(std::span<const std::uint8_t> archive,
+               const std::function<bool(std::string_view name, const Bytes& content)>& take) {
+    const Archive opened = Open(SourceOf(archive), ZIP_RDONLY);
+    const zip_int64_t count = opened ? zip_get_num_entries(opened.get(), 0) : 0;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const char* name = zip_get_name(opened.get(), index, 0);
+        if (name && std::string_view{name}.ends_with('/')) continue;
+        const auto content = Extract({zip_fopen_index(opened.get(), index, 0), zip_fclose});
+        if (!name || !content || !take(name, *content)) return false;
+    }
+    return count > 0;
+}
+
 }  // namespace ringlets

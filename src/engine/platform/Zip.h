@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -17,5 +18,8 @@ std::optional<Bytes> ZipOneEntry(std::string_view entryName, std::span<const std
 // Each gives none when the archive is damaged, the checksum is wrong, or the entry is missing or too large.
 std::optional<Bytes> UnzipFirstEntry(std::span<const std::uint8_t> archive);
 std::optional<Bytes> UnzipEntry(std::span<const std::uint8_t> archive, std::string_view entryName);
+/// Hands over each file while `take` answers true. Answers whether all were sound, and taken.
+bool UnzipEach(std::span<const std::uint8_t> archive,
+               const std::function<bool(std::string_view name, const Bytes& content)>& take);
 
 }  // namespace ringlets

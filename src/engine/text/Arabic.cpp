@@ -18,9 +18,6 @@ constexpr FriBidiChar kLigatureFiller = 0xFEFF;
 bool IsJoinedForm(char32_t c) {
     return (c >= 0xFB50 && c <= 0xFC3F) || (c >= 0xFE70 && c <= 0xFEFC);
 }
-bool IsArabic(char32_t c) {
-    return (c >= 0x600 && c <= 0x6FF) || (c >= 0x750 && c <= 0x77F) || IsJoinedForm(c);
-}
 
 /// Shapes a stretch of text without tags or line breaks, and orders it from the right.
 std::u32string ShapeRun(std::u32string_view run) {
@@ -39,8 +36,34 @@ std::size_t SeparatorLength(std::u32string_view text) {
     return text.starts_with(U'\n') ? 1 : RichTagLength(text);
 }
 
+std::u32string ShapeParagraph(std::u32string_view paragraph) {
+    std::u32string fromRight;
+    for (std::u32string_view rest = paragraph; !rest.empty();) {
+        std::size_t runLength = 0;
+        while (runLength < rest.size() && SeparatorLength(rest.substr(runLength)) == 0) ++runLength;
+        if (runLength > 0) fromRight += ShapeRun(rest.substr(0, runLength));
+        const std::size_t separatorLength = SeparatorLength(rest.substr(runLength));
+        fromRight += rest.substr(runLength, separatorLength);
+        rest.remove_prefix(runLength + separatorLength);
+    }
+    return fromRight;
+}
+
+/// The length of the first paragraph, with the line break that ends it.
+std::size_t ParagraphLength(std::u32string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::u32string_view separator = text.substr(i, SeparatorLength(text.substr(i)));
+        const bool breaksLine = !ParseRichText(separator).empty();  // other tags show nothing
+        if (breaksLine) return i + separator.size();
+    }
+    return text.size();
+}
+
 }  // namespace
 
+bool IsArabic(char32_t c) {
+    return (c >= 0x600 && c <= 0x6FF) || (c >= 0x750 && c <= 0x77F) || IsJoinedForm(c);
+}
 bool ContainsArabic(std::string_view text) {
     return std::ranges::any_of(DecodeUtf8(text), IsArabic);
 }
@@ -50,17 +73,15 @@ bool IsShapedArabic(std::string_view text) {
 
 std::string ShapeArabic(std::string_view text) {
     const std::u32string codePoints = DecodeUtf8(text);
-    std::u32string fromRight;
+    std::u32string drawn;
     for (std::u32string_view rest = codePoints; !rest.empty();) {
-        std::size_t runLength = 0;
-        while (runLength < rest.size() && SeparatorLength(rest.substr(runLength)) == 0) ++runLength;
-        if (runLength > 0) fromRight += ShapeRun(rest.substr(0, runLength));
-        const std::size_t separatorLength = SeparatorLength(rest.substr(runLength));
-        fromRight += rest.substr(runLength, separatorLength);
-        rest.remove_prefix(runLength + separatorLength);
+        const std::u32string_view paragraph = rest.substr(0, ParagraphLength(rest));
+        drawn +=
+            std::ranges::any_of(paragraph, IsArabic) ? ShapeParagraph(paragraph) : std::u32string{paragraph};
+        rest.remove_prefix(paragraph.size());
     }
-    std::ranges::reverse(fromRight);
-    return EncodeUtf8(fromRight);
+    std::ranges::reverse(drawn);
+    return EncodeUtf8(drawn);
 }
 
 }  // namespace ringlets

@@ -53,13 +53,26 @@ std::vector<StyledCharacter> Characters(std::string_view text, bool isRich) {
 }  // namespace
 
 TextLayout::TextLayout(const Font& font, std::string_view text, const Options& wanted) : options{wanted} {
-    options.rightToLeft = options.rightToLeft || ContainsArabic(text);
     for (const auto& [codePoint, color] : Characters(text, options.richText)) {
         if (IsWhiteSpace(codePoint)) {
             glyphs.push_back({codePoint, nullptr, kSpaceAdvance});
         } else if (const FontFace* face = font.FaceFor(codePoint)) {
             glyphs.push_back({codePoint, face, face->Advance(codePoint), color});
         }
+    }
+    SetDirections();
+}
+
+void TextLayout::SetDirections() {
+    const bool isAllFromRight =
+        options.rightToLeft && std::ranges::none_of(glyphs, IsArabic, &Glyph::codePoint);
+    for (std::span<Glyph> rest = glyphs; !rest.empty();) {
+        const auto end = std::ranges::find(rest, U'\n', &Glyph::codePoint);
+        const std::span<Glyph> paragraph{rest.begin(), end == rest.end() ? end : end + 1};
+        const bool runsFromRight =
+            isAllFromRight || std::ranges::any_of(paragraph, IsArabic, &Glyph::codePoint);
+        for (Glyph& glyph : paragraph) glyph.runsFromRight = runsFromRight;
+        rest = rest.subspan(paragraph.size());
     }
 }
 
@@ -91,8 +104,8 @@ std::vector<TextLayout::Glyph> TextLayout::Place(float fontSize, const Rect& box
     for (const Line& line : lines) {
         float x = box.x + (box.width - line.width * fontSize) * alignment.x;
         for (std::size_t i = 0; i < line.end - line.begin; ++i) {
-            Glyph& glyph =
-                placed.emplace_back(glyphs[options.rightToLeft ? line.end - 1 - i : line.begin + i]);
+            Glyph& glyph = placed.emplace_back(
+                glyphs[glyphs[line.begin].runsFromRight ? line.end - 1 - i : line.begin + i]);
             glyph.pen = {x, baseline};
             x += glyph.advance * fontSize;
         }

@@ -18,7 +18,9 @@ class TextLayout {
 public:
     struct Options {
         bool richText = true;
-        bool rightToLeft = false;  // Arabic runs from the right without being told
+        /// For a text without Arabic. In one with it, exactly the paragraphs that have some run from the
+        /// right.
+        bool rightToLeft = false;
         bool wrap = true;
         float lineSpacing = 1;
         bool operator==(const Options&) const = default;
@@ -29,7 +31,8 @@ public:
         const FontFace* face;  // none for white space
         float advance;         // ems
         std::optional<Color> color;
-        Vec2 pen{0};  // the left end of its baseline, once placed
+        bool runsFromRight = false;  // as its whole paragraph does
+        Vec2 pen{0};                 // the left end of its baseline, once placed
     };
 
     TextLayout(const Font& font, std::string_view text, const Options& options);
@@ -48,6 +51,7 @@ private:
         bool breaksWord = false;
     };
 
+    void SetDirections();
     std::vector<Line> BreakLines(float width) const;
     Line LineFrom(std::size_t begin, float width) const;
     Line TrimmedLine(std::size_t begin, std::size_t end, std::size_t next) const;

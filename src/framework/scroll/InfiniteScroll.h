@@ -7,6 +7,7 @@ namespace ringlets {
 
 /// Beside a scroll view with a `ScrollContent`: moves cells that have left the view to the other end,
 /// lets a row come to rest on a cell, enlarges the middle one, and can run a slide show.
+/// Cells rest a whole number of steps from the pivot of the content's parent.
 class InfiniteScroll final : public UiComponent, public IDragHandler {
 public:
     void Describe(Fields& fields) override;

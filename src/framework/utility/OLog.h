@@ -53,10 +53,8 @@ private:
 };
 
 /// A logging switch for code that is not a component.
-class OLogger : public IOLog {
+class OLogger : public Object, public IOLog {
 public:
-    virtual ~OLogger() = default;
-
     bool LogEnable() const override { return _logEnable; }
     void SetLogEnable(bool enable) override { _logEnable = enable; }
     void write(std::string_view) const {}

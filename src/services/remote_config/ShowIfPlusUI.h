@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/lifecycle/OrluxConstants.h"
 #include "services/remote_config/RemoteConfigurationManger.h"
 
 namespace ringlets {
@@ -9,7 +10,7 @@ class ShowIfPlusUI final : public Component {
 public:
     void Describe(Fields& fields) override { fields("disableIfUIPlus", disableIfUIPlus); }
     void OnFirstFrame() override {
-        Owner().SetActive(RemoteValue<bool>("plus_UI_active") != disableIfUIPlus);
+        Owner().SetActive(RemoteValue<bool>(OrluxConstants::IsPlusUIActiveKey) != disableIfUIPlus);
     }
 
 private:

@@ -56,6 +56,13 @@ TEST_F(TextLayoutTest, ArabicIsJoinedAndRunsFromTheRightAroundLatinAndDigits) {
     EXPECT_THAT(Lines(text), seen);
 }
 
+TEST_F(TextLayoutTest, EachParagraphHasItsOwnDirection) {
+    const std::string text = "Welcome!<br>لا!\n<color=red>Bye</color> (now).";
+    const auto seen = ElementsAre("Welcome!", "!\uFEFB", "Bye (now).");
+    EXPECT_THAT(Lines(text), seen);
+    EXPECT_THAT(Lines(ReverseCodePoints(ShapeArabic(text))), seen);
+}
+
 TEST_F(TextLayoutTest, BestFitShrinksRatherThanBreakAWord) {
     const TextLayout layout{Font::Default(), "Unterbrechung", {}};
     const float size = layout.BestFit(5, 60, {200, 500});

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ringlets {
+
+class TypeRegistry;
+
+void RegisterOverlayTypes(TypeRegistry& types);
+
+}  // namespace ringlets

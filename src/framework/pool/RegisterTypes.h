@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ringlets {
+
+class TypeRegistry;
+
+void RegisterPoolTypes(TypeRegistry& types);
+
+}  // namespace ringlets

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ringlets {
+
+class TypeRegistry;
+
+void RegisterRemoteTypes(TypeRegistry& types);
+
+}  // namespace ringlets

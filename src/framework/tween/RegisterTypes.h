@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ringlets {
+
+class TypeRegistry;
+
+void RegisterTweenTypes(TypeRegistry& types);
+
+}  // namespace ringlets

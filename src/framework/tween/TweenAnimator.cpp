@@ -1,0 +1,89 @@
+#include "framework/tween/TweenAnimator.h"
+
+#include "engine/core/Log.h"
+
+namespace ringlets {
+
+namespace {
+
+/// What the animation says of one property, and how that property is changed.
+struct Channel {
+    const TweenAnimation::TweenAnimationData& data;
+    std::function<void(Vec3 value)> set;
+    /// Tweens from the value that the target has.
+    std::function<Tween(Vec3 to, float seconds, bool isWayBack)> tween;
+    bool startsAtFrom = true;
+};
+
+std::vector<Channel> EnabledChannels(SceneObject& target, const TweenAnimation& animation) {
+    const Channel all[] = {
+        {animation.Move(), [&](Vec3 position) { target.SetLocalPosition(position); },
+         [&](Vec3 to, float seconds, bool) { return TweenLocalMove(target, to, seconds); }, false},
+        {animation.Rotate(), [&](Vec3 degrees) { target.SetLocalRotation(FromEuler(degrees)); },
+         [&](Vec3 to, float seconds, bool isWayBack) {
+             return TweenLocalRotate(target, to, seconds,
+                                     isWayBack ? RotateMode::Fast : animation.Rotate().RotateMode);
+         }},
+        {animation.Scale(), [&](Vec3 scale) { target.SetLocalScale(scale); },
+         [&](Vec3 to, float seconds, bool) { return TweenScale(target, to, seconds); }},
+    };
+    std::vector<Channel> enabled;
+    std::ranges::copy_if(all, std::back_inserter(enabled), [](const Channel& c) { return c.data.Enabled; });
+    return enabled;
+}
+
+/// An empty handle for a channel that takes no time.
+Tween BuildSequence(const Channel& channel, bool isBackwards) {
+    const auto& data = channel.data;
+    if (data.Duration == 0) {
+        channel.set(isBackwards ? data.From : data.To);
+        return {};
+    }
+    if (channel.startsAtFrom || isBackwards) channel.set(data.From);
+
+    const float seconds = data.UsePunchAnimation ? data.Duration / 2 : data.Duration;
+    const Tween first = channel.tween(data.To, seconds, false).SetEase(data.Ease).SetDelay(data.StartDelay);
+    const Tween sequence = Tween::Sequence().Append(isBackwards ? first.Reverse() : first);
+    if (data.UsePunchAnimation)
+        sequence.Append(
+            channel.tween(isBackwards ? data.To : data.From, seconds, !isBackwards).SetEase(data.Ease));
+    return sequence;
+}
+
+}  // namespace
+
+TweenAnimation::Sequences TweenAnimator::PlayAnimation(const Ref<SceneObject>& target,
+                                                       const Ref<const TweenAnimation>& tweenAnimation,
+                                                       int loops, LoopType loopType,
+                                                       TweenAnimation::Action onComplete, bool isBackwards) {
+    if (!tweenAnimation) {
+        LogMessage("TweenAnimation è nullo!");
+        return {};
+    }
+    const std::vector<Channel> channels = EnabledChannels(*target, *tweenAnimation);
+    if (loops == 0 || channels.empty()) {
+        LogMessage("TweenAnimation non ha dei valori validi per essere riprodotto!");
+        return {};
+    }
+
+    TweenAnimation::Sequences sequences;
+    Tween longest;
+    float longestSeconds = 0;
+    for (const Channel& channel : channels) {
+        const Tween sequence = sequences.emplace_back(BuildSequence(channel, isBackwards));
+        sequence.SetLoops(loops, loopType).SetRealTime(tweenAnimation->TimescaleIndependent());
+        if (sequence.IsActive() && channel.data.TotalDuration() > longestSeconds) {
+            longest = sequence;
+            longestSeconds = channel.data.TotalDuration();
+        }
+    }
+    if (!onComplete || loops == kLoopForever) return sequences;
+    if (longest.IsActive()) {
+        longest.OnComplete(std::move(onComplete));
+    } else {
+        onComplete();
+    }
+    return sequences;
+}
+
+}  // namespace ringlets
