@@ -1,10 +1,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/Preferences.h"
-#include "engine/ui/Text.h"
 #include "framework/scenes/SceneManager.h"
 #include "game/common/sound/MainThemeHandler.h"
 #include "game/scenes/BaseSceneController.h"
 #include "services/OnlineTest.h"
+#include "support/Gate.h"
 
 namespace ringlets {
 
@@ -12,11 +12,6 @@ namespace {
 
 using HomeScenesTest = GameTest;
 using OnlineHomeTest = OnlineTest;
-
-std::string TapTheRightKey() {
-    const std::string sum = FindObject("Sum")->GetComponent<Text>()->text;
-    return Concat("tap \"Key ", sum[0] - '0' + sum[2] - '0', "\"");
-}
 
 TEST_F(HomeScenesTest, TheLogoAppliesTheStoredSwitches) {
     ThePreferences().SetInt("MusicOnOff", 0);
