@@ -1,6 +1,5 @@
 #include "PaintingBench.h"
 
-#include <chrono>
 #include <cstdio>
 
 #include "Measure.h"
@@ -20,10 +19,9 @@ constexpr int kRuns = 60;
 double MedianMilliseconds(const std::function<void(int run)>& work) {
     std::vector<double> times;
     for (int run = 0; run < kRuns; ++run) {
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch stopwatch;
         work(run);
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(stopwatch.Milliseconds());
     }
     return Median(times);
 }

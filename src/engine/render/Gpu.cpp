@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cstddef>
 
 #include "engine/core/Clock.h"
@@ -19,6 +20,14 @@ constexpr Color kBarColor{0.05f, 0.13f, 0.19f, 1};
 constexpr PropertyId kTimeProperty{"_Time"};
 constexpr PropertyId kScreenSizeProperty{"_ScreenSize"};
 constexpr double kTimeWrap = 3600;  // seconds; a float any larger would make shaders stutter
+
+/// Adds the seconds of its life to a sum.
+struct Timed {
+    ~Timed() { sum += std::chrono::duration<double>{std::chrono::steady_clock::now() - start}.count(); }
+
+    double& sum;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
 
 void DescribeVertices() {
     std::array<GLuint, 2> buffers;
@@ -109,6 +118,7 @@ void Gpu::Clear(const Color& color) {
 
 void Gpu::Draw(const DrawList& list) {
     if (list.Batches().empty()) return;
+    const Timed timed{busyTime};
     glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -129,6 +139,7 @@ void Gpu::Copy(const RenderTexture& source, const RenderTexture& destination) {
 }
 
 Image Gpu::Read(const RenderTexture& texture) {
+    const Timed timed{busyTime};
     BindForReading(texture);
     Image image{texture.Size()};
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

@@ -31,6 +31,8 @@ public:
     Image Read(const RenderTexture& texture);
     /// Waits until all that was asked for is drawn.
     void Finish();
+    /// The seconds that `Draw` and `Read` have taken so far, for telling the game's time from the driver's.
+    double BusyTime() const { return busyTime; }
 
     /// Changes a part of a texture that it holds.
     void Patch(const Texture& texture, const Image& premultiplied, IVec2 corner);
@@ -58,6 +60,7 @@ private:
     std::shared_ptr<Texture> white;
     unsigned drawFramebuffer = 0, readFramebuffer = 0;
     Viewport viewport;
+    double busyTime = 0;
 };
 
 inline Gpu& TheGpu() {
