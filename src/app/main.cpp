@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderWorld.h"
@@ -88,6 +89,7 @@ void Run(const std::vector<std::string>& words) {
 }  // namespace ringlets
 
 int main(int count, char** arguments) {
+    ringlets::PrepareHeap();
     try {
         ringlets::Run({arguments + 1, arguments + count});
         return 0;

@@ -107,9 +107,9 @@ void BenchComb() {
     std::printf("comb_frame_allocations %.0f\ndraw_calls %.0f\n", Median(allocations), Median(drawCalls));
 
     std::vector<double> drawn;
-    for (int i = 0; i < kDrawnFrames; ++i) drawn.push_back(SoftwareFrame(driver, kRounds * kFramesPerRound + i));
+    for (int i = 0; i < kDrawnFrames; ++i)
+        drawn.push_back(SoftwareFrame(driver, kRounds * kFramesPerRound + i));
     std::printf("software_frame_ms %.1f\n", Median(drawn));
-    if (getenv("SHOT")) SaveScreenshot(getenv("SHOT"));
 }
 
 }  // namespace ringlets

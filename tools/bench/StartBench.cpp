@@ -1,9 +1,5 @@
 #include "StartBench.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +7,8 @@
 #include "app/Game.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Error.h"
+#include "engine/core/Strings.h"
 #include "engine/render/RenderWorld.h"
 
 namespace ringlets {
@@ -18,17 +16,16 @@ namespace ringlets {
 namespace {
 
 constexpr int kRuns = 5;
+constexpr char kDrawn = '\6';
 
+/// Until the new process says that it has drawn; taking it down again is not timed.
 double TimeNewProcess(const Path& dataFolder) {
-    std::string program = ProgramFolder() / "ringlets-bench", argument{kFirstFrameArgument}, folder = dataFolder;
-    const std::array<char*, 4> arguments{program.data(), argument.data(), folder.data(), nullptr};
+    setenv("BENCH", (ProgramFolder() / "ringlets-bench").c_str(), 1);
+    setenv("BENCH_DATA", dataFolder.c_str(), 1);
+    const std::string command = Concat("exec \"$BENCH\" ", kFirstFrameArgument, " \"$BENCH_DATA\"");
     const Stopwatch stopwatch;
-    pid_t child = 0;
-    int status = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0 ||
-        waitpid(child, &status, 0) != child || status != 0) {
-        throw Error{"the game did not reach its first frame"};
-    }
+    const std::unique_ptr<std::FILE, decltype(&pclose)> output{popen(command.c_str(), "r"), pclose};
+    if (!output || std::fgetc(output.get()) != kDrawn) throw Error{"the game did not reach its first frame"};
     return stopwatch.Milliseconds();
 }
 
@@ -48,6 +45,8 @@ void DrawFirstFrameAndExit(const Path& dataFolder) {
     TheAudio().OpenDevice();
     game.Step(0);
     TheRenderWorld().DrawOffScreen();
+    std::putchar(kDrawn);
+    std::fflush(stdout);
     std::_Exit(0);
 }
 

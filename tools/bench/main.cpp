@@ -10,6 +10,7 @@
 #include "StartBench.h"
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Heap.h"
 
 namespace ringlets {
 namespace {
@@ -27,7 +28,8 @@ constexpr std::array<Bench, 5> kBenches{{{"start", BenchStart},
 
 void RunNamed(std::string_view name) {
     const auto bench = std::ranges::find(kBenches, name, &Bench::name);
-    if (bench == kBenches.end()) throw Error{Concat("there is no bench \"", name, "\" (see docs/performance.md)")};
+    if (bench == kBenches.end())
+        throw Error{Concat("there is no bench \"", name, "\" (see docs/performance.md)")};
     bench->run();
     std::fflush(stdout);
 }
@@ -46,6 +48,7 @@ void Run(const std::vector<std::string_view>& words) {
 
 int main(int count, char** arguments) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);  // sounds are decoded and mixed, but not heard
+    ringlets::PrepareHeap();
     try {
         ringlets::Run({arguments + 1, arguments + count});
         return 0;

@@ -16,6 +16,8 @@ namespace ringlets {
 namespace {
 
 constexpr double kLongestIdleTime = 15;  // seconds
+/// Of baked textures, 128 MB with their mipmaps. The makeover draws 20 million; a frame may draw more.
+constexpr std::int64_t kTexelBudget = 24'000'000;
 constexpr Color kBarColor{0.05f, 0.13f, 0.19f, 1};
 constexpr PropertyId kTimeProperty{"_Time"};
 constexpr PropertyId kScreenSizeProperty{"_ScreenSize"};
@@ -94,6 +96,7 @@ Gpu::Gpu() : white{Texture::Create(Image{{1, 1}, kWhite.ToBytes()})} {
 }
 
 void Gpu::SetTargets(const RenderTexture& first, const RenderTexture* second) {
+    const Timed timed{busyTime};
     const std::array<GLenum, 2> outputs{GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFramebuffer);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, outputs[0], GL_TEXTURE_2D, Bind(first), 0);
@@ -161,6 +164,13 @@ void Gpu::Drop(const Texture& texture) {
     texture.residence = {};
 }
 
+void Gpu::KeepTexturesOf(const DrawList& list) {
+    const double now = TheClock().RealTime();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.texture) batch.texture->residence.lastDrawn = now;
+    }
+}
+
 void Gpu::DropIdleTextures() {
     std::erase_if(reloadable, [this](const auto& entry) {
         const auto texture = entry.lock();
@@ -183,7 +193,26 @@ unsigned Gpu::Bind(const Texture& texture) {
     return residence.id;
 }
 
+void Gpu::MakeRoomFor(const Texture& texture) {
+    const auto texelsOf = [](const Texture& each) { return std::int64_t{each.Width()} * each.Height(); };
+    std::vector<std::shared_ptr<const Texture>> held;
+    std::int64_t texels = texelsOf(texture);
+    for (const auto& entry : std::exchange(reloadable, {})) {
+        if (auto live = entry.lock()) texels += texelsOf(*held.emplace_back(std::move(live)));
+    }
+    std::ranges::sort(held, {}, [](const auto& each) { return each->residence.lastDrawn; });
+    for (const auto& each : held) {
+        if (texels > kTexelBudget && each->residence.lastDrawn < TheClock().RealTime()) {
+            texels -= texelsOf(*each);
+            Drop(*each);
+        } else {
+            reloadable.push_back(each);
+        }
+    }
+}
+
 void Gpu::Upload(const Texture& texture) {
+    if (texture.IsReloadable()) MakeRoomFor(texture);
     Image image = texture.DrawnPixels();
     const auto longestSide = static_cast<unsigned>(std::max(image.width, image.height));
     const int levelCount = std::min<int>(texture.mipmapCount + 1, std::bit_width(longestSide));

@@ -31,12 +31,15 @@ public:
     Image Read(const RenderTexture& texture);
     /// Waits until all that was asked for is drawn.
     void Finish();
-    /// The seconds that `Draw` and `Read` have taken so far, for telling the game's time from the driver's.
+    /// The seconds that `SetTargets`, `Draw` and `Read` have taken so far, for telling the game's time from
+    /// the driver's.
     double BusyTime() const { return busyTime; }
 
     /// Changes a part of a texture that it holds.
     void Patch(const Texture& texture, const Image& premultiplied, IVec2 corner);
     void Drop(const Texture& texture);
+    /// Keeps what the list shows from being dropped to make room during this frame.
+    void KeepTexturesOf(const DrawList& list);
     /// Drops the baked textures that were not drawn for a while.
     void DropIdleTextures();
 
@@ -48,6 +51,8 @@ private:
     /// Binds the texture to the active unit, uploading it if need be, and returns its name.
     unsigned Bind(const Texture& texture);
     void Upload(const Texture& texture);
+    /// Drops the baked textures that were drawn longest ago, until another would fit in the budget.
+    void MakeRoomFor(const Texture& texture);
     void BindForReading(const RenderTexture& texture);
     void SetViewport(const Viewport& newViewport);
     void SetClip(const std::optional<Rect>& clip);

@@ -72,21 +72,6 @@ std::optional<Image> Image::Decode(std::span<const std::uint8_t> bytes) {
     return image ? std::move(image) : DecodeJpeg(bytes);
 }
 
-Bytes Image::EncodePng() const {
-    png_image png{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(width),
-                  .height = static_cast<png_uint_32>(height),
-                  .format = PNG_FORMAT_RGBA,
-                  .flags = PNG_IMAGE_FLAG_FAST};
-    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-    Bytes bytes(size);
-    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), -width * kBytesPerPixel,
-                                   nullptr)) {
-        throw Error{Concat("cannot encode a PNG: ", png.message)};
-    }
-    return {bytes.begin(), bytes.begin() + size};
-}
-
 Bytes Image::EncodeJpeg(int quality) const {
     constexpr std::size_t kRoomForTables = 4096;
     const Surface surface{SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),

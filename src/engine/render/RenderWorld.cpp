@@ -112,7 +112,8 @@ void RenderWorld::Draw(const View& view) {
 void RenderWorld::DrawFrame(const RenderTexture* screenTarget) {
     Gpu& gpu = TheGpu();
     bool hasBegunScreen = false;
-    for (const View& view : BuildFrame()) {
+    for (const View& view : BuildFrame()) gpu.KeepTexturesOf(view.list);
+    for (const View& view : views) {
         if (view.camera && view.camera->targetTexture) {
             gpu.SetTargets(*view.camera->targetTexture);
         } else if (!std::exchange(hasBegunScreen, true)) {
