@@ -5,6 +5,7 @@
 #include "engine/animation/Cloth.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/animation/SlotOverlay.h"
 #include "engine/animation/SlotTint.h"
 #include "engine/animation/VideoPlayer.h"
 #include "engine/assets/TypeRegistry.h"
@@ -12,7 +13,7 @@
 namespace ringlets {
 
 void RegisterAnimationTypes(TypeRegistry& types) {
-    types.Add<Animator, SkeletonAnimation, BoneFollower, BoneDriver, SlotTint>();
+    types.Add<Animator, SkeletonAnimation, BoneFollower, BoneDriver, SlotTint, SlotOverlay>();
     types.Add<ParticleSystem, VideoPlayer, Cloth>();
 }
 

@@ -14,7 +14,11 @@ constexpr int kMoustacheOrder = 20;
 
 /// The unit vector to the left of a direction.
 Vec2 LeftOf(Vec2 direction) {
-    return Normalized(Vec2{-direction.y, direction.x});
+    return CustomLineRenderer::CustomNormalize({-direction.y, direction.x});
+}
+
+void PrintColor(Color color) {
+    LogMessage("Colore : ", color.r, ", ", color.g, ", ", color.b, ", ", color.a);
 }
 
 }  // namespace
@@ -79,7 +83,14 @@ void CustomLineRenderer::SetSkeletonPointsCount(int aCount) {
 }
 
 void CustomLineRenderer::SetTriangleIndexes(int SkeletonPointCount) {
-    Primary().triangles = RibbonTriangles(2 * SkeletonPointCount);
+    Primary().triangles = SetTriangleBySx(2 * SkeletonPointCount);
+}
+
+std::vector<int> CustomLineRenderer::SetTriangleBySx(int meshVertex) {
+    std::vector<int> triangles;
+    for (int j = 0; j + 3 < meshVertex; j += 2)
+        triangles.insert(triangles.end(), {j, j + 1, j + 2, j + 1, j + 3, j + 2});
+    return triangles;
 }
 
 void CustomLineRenderer::SetPosition(int aIndex, Vec3 aPosition) {
@@ -281,23 +292,25 @@ void CustomLineRenderer::CutMesh(int skeletonIndex, float scale) {
     NextPiece().Drop(CutData{Primary(), skeletonIndex}, *m_PrimaryRender, scale);
 }
 
-void CustomLineRenderer::PrintMesh() const {
+void CustomLineRenderer::PrintMesh(const Mesh& mesh) const {
     LogMessage("Name: ", Owner().Name());
-    for (std::size_t i = 0; i < Primary().vertices.size(); ++i) {
-        const Vec3 vertex = Primary().vertices[i];
-        const Color color = Primary().colors[i];
-        LogMessage("_________Vertice: ", i);
-        LogMessage("Coordinate : ", vertex.x, ", ", vertex.y, ", ", vertex.z);
-        LogMessage("Colore : ", color.r, ", ", color.g, ", ", color.b, ", ", color.a);
-    }
+    for (int i = 0; i < std::ssize(mesh.vertices); ++i) PrintSingleVertexData(i, mesh);
+}
+
+void CustomLineRenderer::PrintSingleVertexData(int index, const Mesh& mesh) const {
+    const Vec3 vertex = mesh.vertices.at(index);
+    LogMessage("_________Vertice: ", index);
+    LogMessage("Coordinate : ", vertex.x, ", ", vertex.y, ", ", vertex.z);
+    PrintColor(mesh.colors.at(index));
 }
 
 void CustomLineRenderer::PrintSkeletonData() const {
-    for (int i = 0; i < GetSkeletonCount(); ++i) {
-        const Color color = m_SkeletonPoints[i].color;
-        LogMessage("_________Skeleton: ", i);
-        LogMessage("Colore : ", color.r, ", ", color.g, ", ", color.b, ", ", color.a);
-    }
+    for (int i = 0; i < GetSkeletonCount(); ++i) PrintSingleSkeletonData(i);
+}
+
+void CustomLineRenderer::PrintSingleSkeletonData(int index) const {
+    LogMessage("_________Skeleton: ", index);
+    PrintColor(m_SkeletonPoints.at(index).color);
 }
 
 }  // namespace ringlets

@@ -57,6 +57,8 @@ public:
     Vec3 GetFirstVertex() const { return Primary().vertices.at(0); }
     Vec3 GetLastVertex() const { return Primary().vertices.at(Primary().vertices.size() - 1); }
     void UpdateVertices();
+    /// Zero for a vector too short to have a direction.
+    static Vec2 CustomNormalize(Vec2 v) { return Normalized(v); }
 
     // Lengths. The actual length is what the owner says; the effective one is measured.
     float GetCurrentEffectiveMeshLength() const;
@@ -121,10 +123,15 @@ public:
 
     /// Lets a copy of the ribbon from that point to the tip fall off.
     void CutMesh(int skeletonIndex, float scale);
+    /// The triangles of a ribbon of that many vertices.
+    static std::vector<int> SetTriangleBySx(int meshVertex);
 
     // Diagnostics, to the log.
-    void PrintMesh() const;
+    void PrintMesh() const { PrintMesh(Primary()); }
+    void PrintMesh(const Mesh& mesh) const;
+    void PrintSingleVertexData(int index, const Mesh& mesh) const;
     void PrintSkeletonData() const;
+    void PrintSingleSkeletonData(int index) const;
 
     float ReferenceAngle = 0;  // degrees
     /// Flips the texture across the ribbon, so that the two sides of a head curl opposite ways.

@@ -72,6 +72,8 @@ public:
     void ApplyDry(HairListType lType, Vec2 Position);
     bool ApplyTowel(HairListType lType, Vec2 currentPosition, float Distance, Vec2 delta,
                     float VelocityMagnitude);
+    /// Changes nothing: the lice comb asks the strands itself.
+    void ApplyLiceRemoval() {}
     void setWave(float value);
 
     /// Shaved strands count as 0.

@@ -85,6 +85,7 @@ void HairObject::OnUpdate() {
     if (!IsRibbonShown()) return;
     if (EyesZoneOn) AvoidEyes();
     if (Now() - startTimeOff >= deltaTimeOff) HairOff();
+    PartOverFace();
     LimitBending();
     if (RefreshControlPoints()) RefreshLine();
 }
@@ -101,6 +102,20 @@ void HairObject::LimitBending() {
         const Vec2 allowed = heading * kLeastCosine + left * std::copysign(kSine, glm::dot(left, link));
         const Vec2 shift = allowed * length - link;
         for (int k = i; k < kControlPointCount; ++k) Point(k).Owner().SetLocalPosition({at(k) + shift, 0});
+    }
+}
+
+void HairObject::PartOverFace() {
+    // Heavy with water, hair slides off to the sides instead of hanging over the eyes.
+    constexpr float kFaceSide = 4.4f, kFullPushWithin = 3;  // world units from the middle
+    constexpr float kPush = 22;  // units a second squared, for a gravity scale of 1
+    if (WetIndex == 0 || isBehind || EyesZoneOn) return;
+    const float middle = FacePosition().x;
+    const float side = std::copysign(1.0f, PointPosition(0).x - middle);
+    for (const int i : {2, 3}) {
+        Rigidbody2D& body = Point(i).Body();
+        const float share = InverseLerp(kFaceSide, kFullPushWithin, side * (PointPosition(i).x - middle));
+        body.AddImpulse({side * share * kPush * body.gravityScale * DeltaTime(), 0});
     }
 }
 

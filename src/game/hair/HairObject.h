@@ -56,6 +56,8 @@ public:
     void SetControlPoints(const std::array<Vec3, kControlPointCount>& controlPoints, int startingIndex);
     float JointDistance() const;
     void ModifyJointDistance(float newLength);
+    /// Changes nothing: waves keep their number at every length.
+    void ModifyAngularAmount(float) {}
     void SetLength(float value);
     void SetNewControlPointPositions(int finalSkeletonPointIndex, float ratio);
     /// Brings the ribbon up to date after points and joints were set from outside, even while frozen.
@@ -151,6 +153,7 @@ private:
     void SetFrozen(bool frozen);
     void FreezeAfter(float seconds);
     void AvoidEyes();
+    void PartOverFace();
     void LimitBending();
 
     bool TakeCutLock(int index);
@@ -158,7 +161,10 @@ private:
     void Regrow();
 
     void SetWetness(float wetness);
-    void CheckEmitter(float level, const Ref<ManualEmitter>& emitter, RoutineHandle& starting);
+    void CheckEmitter(float level, ManualEmitter& emitter, RoutineHandle& starting,
+                      Routine (HairObject::*activate)());
+    Routine ActivateDrop() { return ActivateEmitter(DropEmitter); }
+    Routine ActivateDust() { return ActivateEmitter(DustEmitter); }
     Routine ActivateEmitter(Ref<ManualEmitter> emitter);
     bool IsUnderIron(Vec2 position, float Distance) const;
     void Recurl(int curlStep, float waveStep, float minWave, float maxWave);

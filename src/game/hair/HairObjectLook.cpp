@@ -108,18 +108,19 @@ void HairObject::DirtyHair() {
 }
 
 void HairObject::DropsCheck() {
-    CheckEmitter(WetIndex, DropEmitter, RefDrop);
+    CheckEmitter(WetIndex, *DropEmitter, RefDrop, &HairObject::ActivateDrop);
 }
 
 void HairObject::DustCheck() {
-    CheckEmitter(_lineRender->GrayScaleValue(), DustEmitter, RefDust);
+    CheckEmitter(_lineRender->GrayScaleValue(), *DustEmitter, RefDust, &HairObject::ActivateDust);
 }
 
-void HairObject::CheckEmitter(float level, const Ref<ManualEmitter>& emitter, RoutineHandle& starting) {
-    if (level > kEmittingLevel && !starting) starting = Start(ActivateEmitter(emitter));
+void HairObject::CheckEmitter(float level, ManualEmitter& emitter, RoutineHandle& starting,
+                              Routine (HairObject::*activate)()) {
+    if (level > kEmittingLevel && !starting) starting = Start((this->*activate)());
     if (level < kEmittingLevel) {
         Stop(starting);
-        emitter->StopEmitter();
+        emitter.StopEmitter();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "game/hair/CustomLineRenderer.h"
 
 namespace ringlets {
 
@@ -21,13 +22,6 @@ Rect AroundView() {
 
 }  // namespace
 
-std::vector<int> RibbonTriangles(int vertexCount) {
-    std::vector<int> triangles;
-    for (int j = 0; j + 3 < vertexCount; j += 2)
-        triangles.insert(triangles.end(), {j, j + 1, j + 2, j + 1, j + 3, j + 2});
-    return triangles;
-}
-
 CutData::CutData(const Mesh& ribbon, int skeletonIndex) {
     const auto tail = [skeletonIndex](const auto& list) {
         return std::vector(list.begin() + std::clamp<long>(2L * skeletonIndex, 0, std::ssize(list)),
@@ -36,7 +30,7 @@ CutData::CutData(const Mesh& ribbon, int skeletonIndex) {
     mesh.vertices = tail(ribbon.vertices);
     mesh.uvs = tail(ribbon.uvs);
     mesh.colors = tail(ribbon.colors);
-    mesh.triangles = RibbonTriangles(static_cast<int>(mesh.vertices.size()));
+    mesh.triangles = CustomLineRenderer::SetTriangleBySx(static_cast<int>(mesh.vertices.size()));
 }
 
 void NegativeMeshHandler::OnCreate() {

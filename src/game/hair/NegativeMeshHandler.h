@@ -7,9 +7,6 @@
 
 namespace ringlets {
 
-/// The triangles of a ribbon of that many vertices.
-std::vector<int> RibbonTriangles(int vertexCount);
-
 /// The part of a ribbon from one of its points to the tip.
 struct CutData {
     CutData(const Mesh& ribbon, int skeletonIndex);

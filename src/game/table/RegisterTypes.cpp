@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/table/DefaultObjectHandler.h"
+#include "game/table/TableArrow.h"
 #include "game/table/TableWidgets.h"
 #include "game/table/WaysToPhoto.h"
 
@@ -9,7 +10,7 @@ namespace ringlets {
 
 void RegisterTableTypes(TypeRegistry& types) {
     types.Add<ScrollMenuComponent, DefaultObjectHandler, InitialSlot, LittleSlotBall, TableFollower,
-              ScrollLockHandler>();
+              ScrollLockHandler, TableArrow>();
     types.Add<ButtonPhotoCamera, ButtonArrowToPhoto, CheckPhotoScene, GoToPhoto>();
 }
 

@@ -63,6 +63,13 @@ void ScrollMenuComponent::MoveToSlot(int number) {
     Post(evMovementScroll, number);
 }
 
+void ScrollMenuComponent::StepOn(int direction) {
+    if (_isPanelDragged) return;
+    _initialSlot = GetNextSlot();
+    Shift(WayOf(_initialSlot) - _direction * (static_cast<float>(direction) * 2 * _MinDistanceToJump));
+    Post(evMovementScroll, GetNextSlot());
+}
+
 int ScrollMenuComponent::GetCurrentSlot() const {
     int nearest = 0;
     for (int slot = 1; slot < SlotCount(); ++slot) {

@@ -25,6 +25,8 @@ public:
     void SetLock(bool toLock) { ScrollLock = _isPanelDragged = toLock; }
     /// Jumps there. A number that is no slot's does nothing.
     void MoveToSlot(int number);
+    /// Sets off for the slot before (-1) or after (1) the one it was heading for, as after a short pull.
+    void StepOn(int direction);
     Vec2 GetPosition() const { return Owner().Position2D(); }
     /// The slot nearest to the destination.
     int GetCurrentSlot() const;

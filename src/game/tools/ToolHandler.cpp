@@ -1,8 +1,7 @@
 #include "game/tools/ToolHandler.h"
 
-#include "game/common/Constants.h"
+#include "game/tools/ToolAnalytics.h"
 #include "game/tools/TouchParent.h"
-#include "services/analytics/AnalyticsManager.h"
 
 namespace ringlets {
 
@@ -65,8 +64,7 @@ void ToolHandler::Unregister() {
 void ToolHandler::OnEvent(const EventBase& event, std::string_view, Ref<Component> sender,
                           const Param& param) {
     if (param.Get<bool>() && sender) {
-        AnalyticsManager::LogEvent(Constants::ANALYTICS_EVENT_GAME, Constants::ANALYTICS_EVENT_TOOL,
-                                   sender->Owner().Name(), AnalyticsManager::VERBOSE);
+        LogToolUse(sender->Owner().Name());
     }
     if (const auto found = std::ranges::find(kSwitches, event, &ToolSwitch::event);
         found != kSwitches.end()) {

@@ -74,7 +74,7 @@ void TutorialHandler::Step0() {
 
 void TutorialHandler::Step1() {
     Show()->SetTrigger("pettine_selezionato");
-    After(kPauseBetweenSteps, [this] { step = Step::Combing; });
+    After(kPauseBetweenSteps, [this] { ActivatedStep2(); });
 }
 
 void TutorialHandler::Step2(const MyTouch& t) {

@@ -29,6 +29,7 @@ private:
 
     void Step0();
     void Step1();
+    void ActivatedStep2() { step = Step::Combing; }
     void Step2(const MyTouch& t);
     void Step3();
     void Step4();

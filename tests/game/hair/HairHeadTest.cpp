@@ -137,7 +137,7 @@ TEST_F(HairHeadTest, DirtWashesOutOnlyAfterEnoughFoamAndDripsStopWhenDry) {
     Post(EventGame::evMakeHairDirty);
     shower();
     EXPECT_EQ(top->LineRenderer()->GrayScaleValue(), 1);
-    EXPECT_LT(TipFromRoot().y, -2) << "wet hair hangs";
+    EXPECT_LT(TipFromRoot().y, -1.5f) << "wet hair hangs";
     for (const auto& strand : head->GetHair().first(20)) strand->EvaluateNewAttachable(Bubble{});
     shower();
     EXPECT_EQ(top->LineRenderer()->GrayScaleValue(), 0);

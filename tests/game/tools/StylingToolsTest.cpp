@@ -1,12 +1,15 @@
+#include <filesystem>
 #include <set>
 
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/storage/Serializer.h"
 #include "game/character/CharacterModel.h"
 #include "game/character/save/CharacterDataHandler.h"
 #include "game/hair/HairGlitterEffect.h"
 #include "game/hair/HairHead.h"
+#include "game/hair/HairHelpers.h"
 #include "game/hair/HairObject.h"
 #include "game/table/ScrollMenuComponent.h"
 #include "game/tools/UserStateController.h"
@@ -170,6 +173,23 @@ TEST_F(StylingToolsTest, TheHatShowsSevenStylesInTurnOnPeopleAndAnimals) {
         EXPECT_THAT((std::set<int>{lengths.begin(), lengths.end()}), testing::SizeIs(7)) << character;
         EXPECT_EQ(lengths.back(), lengths.front());
     }
+}
+
+TEST_F(StylingToolsTest, ASavedPresetGivesTheHeadItsHairBack) {
+    Open(kSpecials);
+    const float length = head->GetAverageHairLength();
+    CreateObject("Saver")->AddComponent<HairStyleSaver>();
+    Step();
+    Post(EventGame::evSaveHairStyle);
+    std::string preset;
+    for (const auto& file : std::filesystem::directory_iterator{Serializer::File().SaveFolder()}) {
+        if (file.path().stem().string().starts_with("HairStyle_")) preset = file.path().stem();
+    }
+
+    Play("tap Specials/Hat\nwait 3.4");
+    ASSERT_GT(std::abs(head->GetAverageHairLength() - length), 0.1f);
+    Post(EventBase::evDeserialize, preset + ".json", {}, head->Owner());
+    EXPECT_NEAR(head->GetAverageHairLength(), length, 0.01f);
 }
 
 TEST_F(StylingToolsTest, TheGlitterSwitchFollowsWhatTheHatDoesToTheHair) {

@@ -61,6 +61,15 @@ TEST_F(WashTest, FoamThenWaterWashDirtAndAccessoriesOffAndTheShowerGoesHome) {
     EXPECT_LT(Distance2D(FindObject("ShowerHead")->Position2D(), home), 0.1f);
 }
 
+TEST_F(WashTest, SoakedHairHangsBesideTheEyes) {
+    Shower();
+    const Vec2 eyes = FindObject("EyesZoneCenter")->Position2D();
+    for (const auto& strand : head->GetUpperHair()) {
+        const Vec2 tip = Vec2{strand->GetControlPoints().back()} - eyes;
+        EXPECT_TRUE(std::abs(tip.x) > 2.5f || tip.y > 1) << strand->Owner().Name();
+    }
+}
+
 TEST_F(WashTest, BubblesAreCountedOffOnlyWhereTheyWereCountedAndNeverPassTwoHundred) {
     Rub(kCrownOfHair, 2);
     for (const auto& strand : head->GetHair()) Post(EventGame::evRemoveAttachables, strand);

@@ -25,7 +25,7 @@ void CharacterSerializer::Register() {
 void CharacterSerializer::OnEvent(const EventBase& event, std::string_view tag, Ref<Component>,
                                   const Param& param) {
     if (event == EventBase::evSerialize) {
-        SerializeCharacter(tag);
+        SerializeCharacter(tag, param.As<Component>());
         return;
     }
     const auto target = param.As<SceneObject>();
@@ -33,9 +33,9 @@ void CharacterSerializer::OnEvent(const EventBase& event, std::string_view tag, 
     DeserializeCharacter(tag, target);
 }
 
-bool CharacterSerializer::SerializeCharacter(std::string_view file) {
+bool CharacterSerializer::SerializeCharacter(std::string_view file, const Ref<Component>& part) {
     return SaveToFile &&
-           JSONSerializer::Instance().WriteJSON(Ref<SceneObject>{Owner()},
+           JSONSerializer::Instance().WriteJSON(Ref<SceneObject>{part ? part->Owner() : Owner()},
                                                 DataFileName(file.empty() ? NameFileToSave : file), true);
 }
 

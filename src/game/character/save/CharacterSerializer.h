@@ -20,7 +20,8 @@ public:
 
     // An empty `file` means `NameFileToSave`, and an empty `jw` the own object.
     /// Answers whether the file was written.
-    bool SerializeCharacter(std::string_view file);
+    /// With a `part`, such as the head of hair, the file holds only that.
+    bool SerializeCharacter(std::string_view file, const Ref<Component>& part = nullptr);
     void DeserializeCharacter(std::string_view file, const Ref<SceneObject>& jw = {});
 
     std::string NameFileToSave = "test.json";

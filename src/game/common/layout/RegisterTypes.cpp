@@ -3,11 +3,12 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/common/layout/DeviceModifiers.h"
 #include "game/common/layout/SceneAtlasHandler.h"
+#include "game/common/layout/ShortScreenFit.h"
 
 namespace ringlets {
 
 void RegisterDeviceLayoutTypes(TypeRegistry& types) {
-    types.Add<SceneResizer, ShowerPositionHandler, ScreenAnchor, MirinoScaler>();
+    types.Add<SceneResizer, ShowerPositionHandler, ScreenAnchor, ShortScreenFit, MirinoScaler>();
     types.Add<SceneAtlasHandler, SpriteRecover, ModPanelTouch, ModButtonBaseTouch>();
 }
 

@@ -27,7 +27,7 @@ void SkeletonButtonTool::CheckAndSet() {
     if (!skeletonAnimation) {
         skeletonAnimation = GetComponent<SkeletonAnimation>();
         skeletonAnimation->State().EventFired.Connect(
-            this, [this](const TrackEntry&, const std::string& name) { OnAnimationEvent(name); });
+            this, [this](const TrackEntry&, const std::string& name) { SkeletonAnimationState_Event(name); });
     }
     CheckAndSetScale();
 }
@@ -56,7 +56,7 @@ void ButtonShampoo::Describe(Fields& fields) {
     fields("AudioBolla", AudioBolla);
 }
 
-void ButtonShampoo::OnAnimationEvent(const std::string& name) {
+void ButtonShampoo::SkeletonAnimationState_Event(const std::string& name) {
     if (name == "bolla") AudioBolla->PlaySound();
 }
 

@@ -22,7 +22,7 @@ protected:
     virtual void CheckAndSet();
     void CheckAndSetScale() override;
     /// The skeleton has passed the event key of that name.
-    virtual void OnAnimationEvent(const std::string& name) {}
+    virtual void SkeletonAnimationState_Event(const std::string& name) {}
 
     Ref<SkeletonAnimation> skeletonAnimation;
     std::string Up = "Up";
@@ -36,7 +36,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void OnAnimationEvent(const std::string& name) override;
+    void SkeletonAnimationState_Event(const std::string& name) override;
 
     Ref<SingleSoundHandler> AudioBolla;
 };

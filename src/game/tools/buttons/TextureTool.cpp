@@ -68,7 +68,7 @@ void TextureTool::SetChoicesShown(bool shown) {
     if (!shown) texAppeared = 0;
 }
 
-void TextureTool::OnAnimationEvent(const std::string& name) {
+void TextureTool::SkeletonAnimationState_Event(const std::string& name) {
     if (name != "macchia" || texAppeared >= Buttons.size()) return;
     AudioPlayer->PlaySound();
     Buttons[texAppeared++]->SetOrDestroy(true);

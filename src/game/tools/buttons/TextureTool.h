@@ -36,7 +36,7 @@ public:
     void SetChoicesShown(bool shown);
 
 private:
-    void OnAnimationEvent(const std::string& name) override;
+    void SkeletonAnimationState_Event(const std::string& name) override;
 
     std::vector<Ref<TextureSelection>> Buttons;
     Ref<SingleSoundHandler> AudioPlayer;

@@ -25,21 +25,21 @@ void CardTargetHandler::OnEvent(const EventBase& event, std::string_view, Ref<Co
                                 const Param& param) {
     if (event == EventGame::evGradientEnded) return SetTargetColorEnd();
     const auto* data = param.TryGet<ColorCardData>();
-    if (!data || !data->Supersedes(newData.Card)) return;
+    if (!data || !data->Supersedes(newData.GetCard())) return;
     newData = *data;
     SetTargetColor();
 }
 
 void CardTargetHandler::SetTargetColor() {
-    Container->SetPosition2D(newData.Card->WorldPoint(newData.Touch));
-    const Gradient& gradient = newData.NewGradient;
-    ShowBigCursor(newData.isSpecial ? gradient.Evaluate(kSpecialSample).WithAlpha(kSpecialAlpha)
-                                    : gradient.Evaluate(kPlainSample));
+    Container->SetPosition2D(newData.GetCard()->WorldPoint(newData.GetTouch()));
+    const Gradient& gradient = newData.GetGradient();
+    ShowBigCursor(newData.IsSpecial() ? gradient.Evaluate(kSpecialSample).WithAlpha(kSpecialAlpha)
+                                      : gradient.Evaluate(kPlainSample));
 }
 
 void CardTargetHandler::SetTargetColorEnd() {
-    const auto& card = newData.Card;
-    if (card && card->IsTap(newData.Touch)) Container->SetPosition(card->GetCardMinPosition());
+    const auto& card = newData.GetCard();
+    if (card && card->IsTap(newData.GetTouch())) Container->SetPosition(card->GetCardMinPosition());
     ShowBigCursor(kClear);
 }
 

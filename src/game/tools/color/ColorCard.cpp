@@ -15,6 +15,13 @@ constexpr float kTapTolerance = 1e-10f;  // square pixels
 
 }  // namespace
 
+void ColorCardData::Set(const MyTouch& touch, const Ref<ColorCard>& card, Gradient gradient, bool special) {
+    Touch = touch;
+    Card = card;
+    NewGradient = std::move(gradient);
+    isSpecial = special;
+}
+
 bool ColorCardData::Supersedes(const Ref<ColorCard>& current) const {
     return !current || current == Card || !current->isTouchInsideWithRay(Touch) ||
            Card->GetPriority() > current->GetPriority();
@@ -75,7 +82,8 @@ void ColorCard::ChangeColorSelected(const MyTouch& touch) {
 void ColorCard::CreateGradient(const MyTouch& touch, float pos, const EventBase& eventBase) {
     const Color picked = ColorGradient.Evaluate(pos);
     const Gradient fading{.colors = {{0, picked}, {1, picked}}, .alphas = {{0, 1}, {1, 0}}};
-    Post(eventBase, CardCode, this, ColorCardData{touch, this, fading, false, nullptr});
+    data.Set(touch, this, fading, false);
+    Post(eventBase, CardCode, this, data);
 }
 
 // The gate must not open before every card has seen the finger lift.
@@ -90,7 +98,9 @@ void SpecialColorCard::Describe(Fields& fields) {
 }
 
 void SpecialColorCard::CreateGradient(const MyTouch& touch, float, const EventBase& eventBase) {
-    Post(eventBase, CardCode, this, ColorCardData{touch, this, ColorGradient, true, ImageToSet});
+    data.Set(touch, this, ColorGradient, true);
+    data.SetSprite(ImageToSet);
+    Post(eventBase, CardCode, this, data);
 }
 
 }  // namespace ringlets

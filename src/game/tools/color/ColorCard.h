@@ -14,10 +14,20 @@ class SpriteRenderer;
 struct Sprite;
 
 /// The colour that a finger has picked: the parameter of `evGradientMoved`.
-struct ColorCardData {
+class ColorCardData {
+public:
+    void Set(const MyTouch& touch, const Ref<ColorCard>& card, Gradient gradient, bool special);
+    void SetSprite(std::shared_ptr<Sprite> sprite) { SpecialSprite = std::move(sprite); }
+
+    const MyTouch& GetTouch() const { return Touch; }
+    const Ref<ColorCard>& GetCard() const { return Card; }
+    const Gradient& GetGradient() const { return NewGradient; }
+    bool IsSpecial() const { return isSpecial; }
+    const std::shared_ptr<Sprite>& GetSpecialSprite() const { return SpecialSprite; }
     /// Whether it counts while `current` is the chosen card. Of overlapping cards the upper one wins.
     bool Supersedes(const Ref<ColorCard>& current) const;
 
+private:
     MyTouch Touch;
     Ref<ColorCard> Card;
     Gradient NewGradient;
@@ -48,6 +58,7 @@ protected:
 
     Gradient ColorGradient;
     std::string CardCode;
+    ColorCardData data;
 
 private:
     void ChangeColorSelected(const MyTouch& touch);

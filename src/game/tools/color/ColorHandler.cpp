@@ -34,11 +34,11 @@ void ColorHandler::Register() {
 void ColorHandler::OnEvent(const EventBase&, std::string_view tag, Ref<Component>, const Param& param) {
     const auto* data = param.TryGet<ColorCardData>();
     if (!data || !data->Supersedes(currentCard)) return;
-    currentCard = data->Card;
-    if (data->isSpecial) {
-        ChangeSpecialColor(data->NewGradient, data->SpecialSprite, tag);
+    currentCard = data->GetCard();
+    if (data->IsSpecial()) {
+        ChangeSpecialColor(data->GetGradient(), data->GetSpecialSprite(), tag);
     } else {
-        ChangeColor(data->NewGradient, tag);
+        ChangeColor(data->GetGradient(), tag);
     }
 }
 

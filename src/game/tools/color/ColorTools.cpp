@@ -67,7 +67,7 @@ void HairToolColorSpray::Describe(Fields& fields) {
     fields("Mist", paint);
 }
 
-void HairToolColorSpray::StopPainting() {
+void HairToolColorSpray::EndSpray() {
     if (head) head->StopSpray();
     ColorTool::StopPainting();
 }

@@ -40,7 +40,8 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void StopPainting() override;
+    void StopPainting() override { EndSpray(); }
+    void EndSpray();
 };
 
 }  // namespace ringlets

@@ -14,13 +14,13 @@ constexpr float kFurVelocity = 60;
 void HairToolComb::Describe(Fields& fields) {
     StrandTool::Describe(fields);
     fields("VelocityMagnitude", VelocityMagnitude);
-    fields("soundHandler", soundHandler);
+    fields("soundHandler", hitSound);
 }
 
 void HairToolComb::MoveActions(const MyTouch&) {
     const auto [list, reach] = CurrentAim();
     if (head->ApplyComb(list, currentPosition, reach, delta, VelocityMagnitude, false)) {
-        HairSoundFilter(0.4f, 0.5f, soundHandler->GetInstance());
+        HairSoundFilter(0.4f, 0.5f, hitSound->GetInstance());
     }
 }
 

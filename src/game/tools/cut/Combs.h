@@ -4,8 +4,6 @@
 
 namespace ringlets {
 
-class SingleSoundHandler;
-
 /// Pushes the hair along with the finger.
 class HairToolComb : public StrandTool {
 public:
@@ -14,7 +12,6 @@ public:
 
 protected:
     float VelocityMagnitude = 50;  // impulse for each unit that the finger moves
-    Ref<SingleSoundHandler> soundHandler;
 };
 
 /// The silent comb of the moustache.

@@ -6,26 +6,23 @@ namespace ringlets {
 
 void HairToolGrowth::Describe(Fields& fields) {
     StrandTool::Describe(fields);
-    fields("startStopSoundHandler", startStopSoundHandler);
-    fields("singleSoundHandler", singleSoundHandler);
+    fields("startStopSoundHandler", strokeLoop);
+    fields("singleSoundHandler", hitSound);
 }
 
 void HairToolGrowth::Register() {
     StrandTool::Register();
-    Listen(EventGame::evHairGrowth, EventGame::evHairGrowthFromBase);
+    Listen(EventGame::evHairGrowth);
 }
 
 void HairToolGrowth::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
                              const Param& param) {
     StrandTool::OnEvent(event, tag, sender, param);
-    if (event == EventGame::evHairGrowth && !std::exchange(LoopSoundOn, true))
-        singleSoundHandler->PlaySound();
-    if (event == EventGame::evHairGrowthFromBase) HairSoundFilter(1.5f, 2, singleSoundHandler->GetInstance());
+    if (event == EventGame::evHairGrowth && !std::exchange(LoopSoundOn, true)) hitSound->PlaySound();
 }
 
 bool HairToolGrowth::BeganActions(const MyTouch& t) {
     if (!StrandTool::BeganActions(t)) return false;
-    startStopSoundHandler->PlaySound();
     head->StartGrowth(CurrentAim().list);
     return true;
 }
@@ -36,10 +33,9 @@ void HairToolGrowth::MoveActions(const MyTouch&) {
 }
 
 void HairToolGrowth::EndActions(const MyTouch& t) {
-    startStopSoundHandler->StopSound();
     StrandTool::EndActions(t);
     if (head) head->StopGrowth(CurrentAim().list);
-    singleSoundHandler->StopSound();
+    hitSound->StopSound();
     LoopSoundOn = false;
 }
 

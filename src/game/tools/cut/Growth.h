@@ -4,9 +4,6 @@
 
 namespace ringlets {
 
-class SingleSoundHandler;
-class StartStopSoundHandler;
-
 /// Makes the hair under the finger grow, from a shaved scalp too.
 class HairToolGrowth : public StrandTool {
 public:
@@ -20,8 +17,8 @@ public:
     void EndActions(const MyTouch& t) override;
 
 private:
-    Ref<StartStopSoundHandler> startStopSoundHandler;
-    Ref<SingleSoundHandler> singleSoundHandler;
+    Feedback HitFeedback() const override { return {EventGame::evHairGrowthFromBase, 1.5f, 2}; }
+
     bool LoopSoundOn = false;  // this stroke has had its growing sound
 };
 

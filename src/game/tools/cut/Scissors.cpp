@@ -9,23 +9,12 @@ void HairToolScissors::Describe(Fields& fields) {
     StrandTool::Describe(fields);
     fields("smallHair", smallHair);
     fields("CutTrailPrefab", CutTrailPrefab);
-    fields("soundHandler", soundHandler);
+    fields("soundHandler", hitSound);
 }
 
 void HairToolScissors::OnCreate() {
     StrandTool::OnCreate();
     if (CutTrailPrefab) CutTrail = Instantiate(CutTrailPrefab, Ref<SceneObject>{Owner()});
-}
-
-void HairToolScissors::Register() {
-    StrandTool::Register();
-    Listen(EventGame::evHairCut);
-}
-
-void HairToolScissors::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
-                               const Param& param) {
-    StrandTool::OnEvent(event, tag, sender, param);
-    if (event == EventGame::evHairCut) HairSoundFilter(0.05f, 0.3f, soundHandler->GetInstance());
 }
 
 // Unlike the other tools, the scissors do not announce their start to the character.

@@ -9,18 +9,7 @@ void HairToolBlade::Describe(Fields& fields) {
     StrandTool::Describe(fields);
     fields("smallHair", smallHair);
     fields("shavedHair", shavedHair);
-    fields("soundHandler", soundHandler);
-}
-
-void HairToolBlade::Register() {
-    StrandTool::Register();
-    Listen(EventGame::evHairBlade);
-}
-
-void HairToolBlade::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
-                            const Param& param) {
-    StrandTool::OnEvent(event, tag, sender, param);
-    if (event == EventGame::evHairBlade) HairSoundFilter(0.15f, 0.25f, soundHandler->GetInstance());
+    fields("soundHandler", hitSound);
 }
 
 void HairToolBlade::MoveActions(const MyTouch&) {
@@ -36,25 +25,8 @@ void HairToolBlade::EndActions(const MyTouch& t) {
 void HairToolRazor::Describe(Fields& fields) {
     StrandTool::Describe(fields);
     fields("smallHair", smallHair);
-    fields("startStopSoundHandler", startStopSoundHandler);
-    fields("singleSoundHandler", singleSoundHandler);
-}
-
-void HairToolRazor::Register() {
-    StrandTool::Register();
-    Listen(EventGame::evHairRazor);
-}
-
-void HairToolRazor::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
-                            const Param& param) {
-    StrandTool::OnEvent(event, tag, sender, param);
-    if (event == EventGame::evHairRazor) HairSoundFilter(0.05f, 0.15f, singleSoundHandler->GetInstance());
-}
-
-bool HairToolRazor::BeganActions(const MyTouch& t) {
-    if (!StrandTool::BeganActions(t)) return false;
-    startStopSoundHandler->PlaySound();
-    return true;
+    fields("startStopSoundHandler", strokeLoop);
+    fields("singleSoundHandler", hitSound);
 }
 
 void HairToolRazor::MoveActions(const MyTouch&) {
@@ -63,9 +35,8 @@ void HairToolRazor::MoveActions(const MyTouch&) {
 }
 
 void HairToolRazor::EndActions(const MyTouch& t) {
-    startStopSoundHandler->StopSound();
     StrandTool::EndActions(t);
-    singleSoundHandler->StopSound();
+    hitSound->StopSound();
 }
 
 }  // namespace ringlets

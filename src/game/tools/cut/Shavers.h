@@ -4,23 +4,18 @@
 
 namespace ringlets {
 
-class SingleSoundHandler;
-class StartStopSoundHandler;
-
 /// Shaves down to the bare scalp.
 class HairToolBlade : public StrandTool {
 public:
     void Describe(Fields& fields) override;
-    void Register() override;
-    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
-                 const Param& param) override;
 
     void MoveActions(const MyTouch&) override;
     void EndActions(const MyTouch& t) override;
 
 private:
+    Feedback HitFeedback() const override { return {EventGame::evHairBlade, 0.15f, 0.25f}; }
+
     Ref<ParticleSystem> smallHair, shavedHair;
-    Ref<SingleSoundHandler> soundHandler;
 };
 
 /// The blade of the moustache.
@@ -33,18 +28,14 @@ class MustacheToolBlade final : public HairToolBlade {
 class HairToolRazor : public StrandTool {
 public:
     void Describe(Fields& fields) override;
-    void Register() override;
-    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
-                 const Param& param) override;
 
-    bool BeganActions(const MyTouch& t) override;
     void MoveActions(const MyTouch&) override;
     void EndActions(const MyTouch& t) override;
 
 private:
+    Feedback HitFeedback() const override { return {EventGame::evHairRazor, 0.05f, 0.15f}; }
+
     Ref<ParticleSystem> smallHair;
-    Ref<StartStopSoundHandler> startStopSoundHandler;
-    Ref<SingleSoundHandler> singleSoundHandler;
 };
 
 /// The razor of the moustache.

@@ -71,10 +71,10 @@ void LipButtonTool::OnEvent(const EventBase& event, std::string_view tag, Ref<Co
         Stop(RefCor);
         SetStainsShown(false);
     } else if (event == EventGame::evStartLipStick) {
-        Stains.at(0)->SendEvent();
+        SetDefaultColor();
     } else if (const auto tool = param.As<SceneObject>();
                Active && tool && tool->Name() == kLipstickTemplate) {
-        After(kRefreshDelay, [this] { SetStainsShown(true); });
+        After(kRefreshDelay, [this] { RefreshStainObjects(); });
     }
 }
 
@@ -86,7 +86,7 @@ bool LipButtonTool::BeganActions(const MyTouch& t) {
     return true;
 }
 
-void LipButtonTool::OnAnimationEvent(const std::string& name) {
+void LipButtonTool::SkeletonAnimationState_Event(const std::string& name) {
     if (name == "macchia" && Active) RefCor = Start(StainsAppear());
     if (name == "Tappo") AudioTappo->PlaySound();
     if (name == "TappoFinale") AudioTappoFinal->PlaySound();

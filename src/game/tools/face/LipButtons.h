@@ -34,7 +34,9 @@ public:
     bool BeganActions(const MyTouch& t) override;
 
 private:
-    void OnAnimationEvent(const std::string& name) override;
+    void SkeletonAnimationState_Event(const std::string& name) override;
+    void SetDefaultColor() { Stains.at(0)->SendEvent(); }
+    void RefreshStainObjects() { SetStainsShown(true); }
     void SetStainsShown(bool shown);
     Routine StainsAppear();
 

@@ -6,36 +6,13 @@ namespace ringlets {
 
 void ShapeTool::Describe(Fields& fields) {
     StrandTool::Describe(fields);
-    fields("singleSoundHandler", singleSoundHandler);
-}
-
-void ShapeTool::Register() {
-    StrandTool::Register();
-    Listen(HitFeedback().hit);
-}
-
-void ShapeTool::OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
-                        const Param& param) {
-    StrandTool::OnEvent(event, tag, sender, param);
-    const auto [hit, minDelay, maxDelay] = HitFeedback();
-    if (event == hit) HairSoundFilter(minDelay, maxDelay, HitSound()->GetInstance());
+    fields("singleSoundHandler", hitSound);
 }
 
 void HairToolSmooth::Describe(Fields& fields) {
     ShapeTool::Describe(fields);
     fields("Audio", Audio);
-    fields("startStopSoundHandler", startStopSoundHandler);
-}
-
-bool HairToolSmooth::BeganActions(const MyTouch& t) {
-    if (!ShapeTool::BeganActions(t)) return false;
-    startStopSoundHandler->PlaySound();
-    return true;
-}
-
-void HairToolSmooth::EndActions(const MyTouch& t) {
-    ShapeTool::EndActions(t);
-    startStopSoundHandler->StopSound();
+    fields("startStopSoundHandler", strokeLoop);
 }
 
 Ref<SingleSoundHandler> HairToolSmooth::HitSound() const {

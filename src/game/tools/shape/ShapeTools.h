@@ -6,29 +6,13 @@
 
 namespace ringlets {
 
-class SingleSoundHandler;
-class StartStopSoundHandler;
-
 /// A tool that changes the look of the strands, and sounds whenever one of them reports a change.
 class ShapeTool : public StrandTool {
 public:
     void Describe(Fields& fields) override;
-    void Register() override;
-    void OnEvent(const EventBase& event, std::string_view tag, Ref<Component> sender,
-                 const Param& param) override;
-
-protected:
-    /// The strands' report, and the seconds after which its sound repeats.
-    struct Feedback {
-        EventBase hit;
-        float minDelay, maxDelay;
-    };
-
-    virtual Feedback HitFeedback() const { return {EventGame::evCurlSmooth, 0.4f, 0.5f}; }
-    virtual Ref<SingleSoundHandler> HitSound() const { return singleSoundHandler; }
 
 private:
-    Ref<SingleSoundHandler> singleSoundHandler;
+    Feedback HitFeedback() const override { return {EventGame::evCurlSmooth, 0.4f, 0.5f}; }
 };
 
 /// Winds the hair tighter the longer it stays on it.
@@ -43,17 +27,14 @@ public:
 class HairToolSmooth final : public ShapeTool {
 public:
     void Describe(Fields& fields) override;
-    bool BeganActions(const MyTouch& t) override;
     void MoveActions(const MyTouch&) override {
         head->ApplySmooth(HairListType::ALL, currentPosition, Distance);
     }
-    void EndActions(const MyTouch& t) override;
 
 private:
     Ref<SingleSoundHandler> HitSound() const override;
 
     std::vector<Ref<SingleSoundHandler>> Audio;  // the last of several is never drawn
-    Ref<StartStopSoundHandler> startStopSoundHandler;
 };
 
 /// Crimps the hair.

@@ -1,8 +1,6 @@
 #include "game/tools/special/BaseSpecialTool.h"
 
 #include "engine/animation/SkeletonAnimation.h"
-#include "game/common/Constants.h"
-#include "services/analytics/AnalyticsManager.h"
 
 namespace ringlets {
 
@@ -14,11 +12,16 @@ constexpr float kTapDrift = 1.5f;  // world units, on each axis
 
 void BaseSpecialTool::OnFirstFrame() {
     TouchParent::OnFirstFrame();
+    InitialSettings();
+}
+
+void BaseSpecialTool::InitialSettings() {
     skeletonAnimation = GetComponent<SkeletonAnimation>();
     AnimationState& state = skeletonAnimation->State();
-    state.Completed.Connect(this, [this](const TrackEntry& entry) { OnAnimationComplete(entry.Name()); });
-    state.EventFired.Connect(this,
-                             [this](const TrackEntry&, const std::string& name) { OnAnimationEvent(name); });
+    state.Completed.Connect(
+        this, [this](const TrackEntry& entry) { SkeletonAnimationState_Complete(entry.Name()); });
+    state.EventFired.Connect(
+        this, [this](const TrackEntry&, const std::string& name) { SkeletonAnimationState_Event(name); });
 }
 
 bool BaseSpecialTool::TouchBegan(const MyTouch& t) {
@@ -30,11 +33,6 @@ bool BaseSpecialTool::TouchBegan(const MyTouch& t) {
 void BaseSpecialTool::TouchEnded(const MyTouch& t) {
     const Vec3 drift = glm::abs(WorldPoint(t) - initialTouchPosition);
     if (isTouchInsideWithRay(t) && drift.x <= kTapDrift && drift.y <= kTapDrift && Evaluate()) EndActions();
-}
-
-void LogSpecialTool(std::string_view label) {
-    AnalyticsManager::LogEvent(Constants::ANALYTICS_EVENT_GAME, Constants::ANALYTICS_EVENT_TOOL, label,
-                               AnalyticsManager::VERBOSE);
 }
 
 }  // namespace ringlets

@@ -22,13 +22,13 @@ protected:
     using TouchParent::EndActions;
     /// What a tap does.
     virtual void EndActions() { Post(EventGame::evTouchToolEnded); }
-    virtual void OnAnimationComplete(const std::string& animation) {}
-    virtual void OnAnimationEvent(const std::string& name) {}
+    virtual void SkeletonAnimationState_Complete(const std::string& animation) {}
+    virtual void SkeletonAnimationState_Event(const std::string& name) {}
 
     Ref<SkeletonAnimation> skeletonAnimation;
-};
 
-/// Reports the use of a special effect to the analytics.
-void LogSpecialTool(std::string_view label);
+private:
+    void InitialSettings();
+};
 
 }  // namespace ringlets

@@ -8,6 +8,7 @@
 #include "game/hair/HairGlitterEffect.h"
 #include "game/hair/HairHead.h"
 #include "game/hair/HairObject.h"
+#include "game/tools/ToolAnalytics.h"
 
 namespace ringlets {
 
@@ -51,7 +52,7 @@ void SpecialToolGlitter::EndActions() {
 }
 
 void SpecialToolGlitter::SwitchOn() {
-    LogSpecialTool(Constants::ANALYTICS_EVENT_TOOL_GLITTER);
+    LogToolUse(Constants::ANALYTICS_EVENT_TOOL_GLITTER);
     Post(EventGame::evSpecialToolGlitter);
     skeletonAnimation->Play(Activate);
 }
@@ -76,8 +77,8 @@ void BigUnicornGlitter::Describe(Fields& fields) {
 void BigUnicornGlitter::OnFirstFrame() {
     OrluxBehaviour::OnFirstFrame();
     AnimationState& state = GetComponent<SkeletonAnimation>()->State();
-    state.EventFired.Connect(this,
-                             [this](const TrackEntry&, const std::string& name) { OnAnimationEvent(name); });
+    state.EventFired.Connect(
+        this, [this](const TrackEntry&, const std::string& name) { SkeletonAnimationState_Event(name); });
     state.Completed.Connect(this, [this](const TrackEntry& entry) {
         if (entry.Name() == show) Post(EventGame::evEndSpecialAnimation);
     });
@@ -94,7 +95,7 @@ void BigUnicornGlitter::StartAnimation() {
     EffettoCoda->Play();
 }
 
-void BigUnicornGlitter::OnAnimationEvent(const std::string& name) {
+void BigUnicornGlitter::SkeletonAnimationState_Event(const std::string& name) {
     if (name == "GlitterOn") Post(EventGame::evActivateGlitter);
     if (name == "Walk") AudioWalk->PlaySound();
     if (name == "Verso") AudioNeigh->PlaySound();

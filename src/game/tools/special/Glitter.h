@@ -40,7 +40,7 @@ public:
     void StartAnimation();
 
 private:
-    void OnAnimationEvent(const std::string& name);
+    void SkeletonAnimationState_Event(const std::string& name);
 
     std::string show = "show";
     Ref<ParticleSystem> EffettoTesta, EffettoCoda;

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/common/Constants.h"
 #include "game/common/sound/SoundHandlers.h"
+#include "game/tools/ToolAnalytics.h"
 #include "game/tools/special/BaseSpecialTool.h"
 
 namespace ringlets {
@@ -24,7 +25,7 @@ void ToolLightningBolt::OnPhysicsStep() {
 
 bool ToolLightningBolt::BeganActions(const MyTouch& t) {
     if (!isTouchInsideWithRay(t) || !HairTool::BeganActions(t)) return false;
-    LogSpecialTool(Constants::ANALYTICS_EVENT_TOOL_ELECTRICITY);
+    LogToolUse(Constants::ANALYTICS_EVENT_TOOL_ELECTRICITY);
     takeSound->PlaySound();
     rBody->SetType(BodyType::Kinematic);
     Post(EventGame::evDragLow);

@@ -6,6 +6,7 @@
 #include "game/common/Constants.h"
 #include "game/common/sound/SoundHandlers.h"
 #include "game/hair/HairHead.h"
+#include "game/tools/ToolAnalytics.h"
 #include "game/tools/special/BaseSpecialTool.h"
 
 namespace ringlets {
@@ -33,11 +34,18 @@ void ToolMagicHat::OnFirstFrame() {
     OrluxBehaviour::OnFirstFrame();
     // The last style is never the first to be shown.
     currentIndex = RandomRange(0, static_cast<int>(HairStyles.size()) - 1);
-    skeletonAnimation->State().EventFired.Connect(this, [this](const TrackEntry&, const std::string& name) {
-        if (name != "makeup") return;
-        EffettoCappello->Play();
-        MagicAudio->PlaySound();
-    });
+    InitialSettings();
+}
+
+void ToolMagicHat::InitialSettings() {
+    skeletonAnimation->State().EventFired.Connect(
+        this, [this](const TrackEntry&, const std::string& name) { SkeletonAnimationState_Event(name); });
+}
+
+void ToolMagicHat::SkeletonAnimationState_Event(const std::string& name) {
+    if (name != "makeup") return;
+    EffettoCappello->Play();
+    MagicAudio->PlaySound();
 }
 
 void ToolMagicHat::StartAnimation() {
@@ -72,7 +80,7 @@ void ToolHatButton::Describe(Fields& fields) {
 
 bool ToolHatButton::BeganActions(const MyTouch& t) {
     if (!ButtonTool::BeganActions(t)) return false;
-    LogSpecialTool(Constants::ANALYTICS_EVENT_TOOL_HAT);
+    LogToolUse(Constants::ANALYTICS_EVENT_TOOL_HAT);
     Hat->StartAnimation();
     GetComponent<Animator>()->SetTrigger(kStartTrigger);
     Ombra->SetTrigger(kStartTrigger);

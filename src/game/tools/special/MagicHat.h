@@ -21,6 +21,8 @@ public:
     void StartAnimation();
 
 private:
+    void InitialSettings();
+    void SkeletonAnimationState_Event(const std::string& name);
     void SetSbuffo();
     void SetHairStyle();
     void SendEndEvents();

@@ -4,7 +4,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "game/common/Constants.h"
 #include "game/common/sound/SoundHandlers.h"
-#include "services/analytics/AnalyticsManager.h"
+#include "game/tools/ToolAnalytics.h"
 
 namespace ringlets {
 
@@ -26,8 +26,7 @@ void ToolCannon::Describe(Fields& fields) {
 
 void ToolCannon::EndActions() {
     BaseSpecialTool::EndActions();
-    AnalyticsManager::LogEvent(Constants::ANALYTICS_EVENT_GAME, Constants::ANALYTICS_EVENT_TOOL,
-                               Constants::ANALYTICS_EVENT_TOOL_CANNON, AnalyticsManager::LOG);
+    LogToolUse(Constants::ANALYTICS_EVENT_TOOL_CANNON, AnalyticsManager::LOG);
     Post(EventGame::evSpecialToolCannon);
     skeletonAnimation->Play(StartCannon);
     AudioMiccia->PlaySound();
@@ -35,7 +34,7 @@ void ToolCannon::EndActions() {
     Post(EventGame::evEnableHairUpdate);
 }
 
-void ToolCannon::OnAnimationEvent(const std::string& name) {
+void ToolCannon::SkeletonAnimationState_Event(const std::string& name) {
     if (name == "StopMiccia") {
         AudioMiccia->StopSound();
     } else if (name == "shot") {
@@ -49,7 +48,7 @@ void ToolCannon::OnAnimationEvent(const std::string& name) {
     }
 }
 
-void ToolCannon::OnAnimationComplete(const std::string& animation) {
+void ToolCannon::SkeletonAnimationState_Complete(const std::string& animation) {
     if (animation == StartCannon) DisableHair();
 }
 

@@ -16,8 +16,8 @@ public:
 private:
     using BaseSpecialTool::EndActions;
     void EndActions() override;
-    void OnAnimationEvent(const std::string& name) override;
-    void OnAnimationComplete(const std::string& animation) override;
+    void SkeletonAnimationState_Event(const std::string& name) override;
+    void SkeletonAnimationState_Complete(const std::string& animation) override;
     void ReproduceParticleSound();
     static void DisableHair() { Post(EventGame::evDisableHairUpdate); }
 

@@ -7,7 +7,7 @@
 #include "game/common/Constants.h"
 #include "game/common/sound/SoundHandlers.h"
 #include "game/hair/HairHead.h"
-#include "services/analytics/AnalyticsManager.h"
+#include "game/tools/ToolAnalytics.h"
 
 namespace ringlets {
 
@@ -35,8 +35,7 @@ void HairShowerTool::OnPhysicsStep() {
 bool HairShowerTool::BeganActions(const MyTouch& t) {
     if (!isTouchInsideWithRay(t) || !AttachableRemoval::BeganActions(t)) return false;
     startStopSoundHandler->PlaySound();
-    AnalyticsManager::LogEvent(Constants::ANALYTICS_EVENT_GAME, Constants::ANALYTICS_EVENT_TOOL,
-                               Constants::ANALYTICS_EVENT_TOOL_SHOVER, AnalyticsManager::VERBOSE);
+    LogToolUse(Constants::ANALYTICS_EVENT_TOOL_SHOVER);
     rBody->SetType(BodyType::Kinematic);
     PlayWater();
     Post(EventGame::evEnableHairUpdate);
