@@ -7,13 +7,6 @@ vec3 Livened(vec3 color) {
     return color * (1.0 + lift * max(kLiftedBelow - value, 0.0) / value);
 }
 
-// From -1 to 1: how a crimped lock's facet faces the light. Only there does v change along the lock.
-float Facet(vec2 uv) {
-    vec2 along = vec2(dFdx(uv.x), dFdy(uv.x)), across = vec2(dFdx(uv.y), dFdy(uv.y));
-    float slope = dot(across, along) / max(dot(along, along), 1e-12) * sign(uv.y - 0.5);
-    return sign(slope) * smoothstep(4.0, 16.0, abs(slope));
-}
-
 // Paints a grey lock in the vertex colour. Plain multiplying would turn yellow muddy and black flat,
 // so shadows deepen the colour instead, and the shine lightens it.
 vec4 TintedLock(vec2 uv) {
@@ -22,7 +15,6 @@ vec4 TintedLock(vec2 uv) {
 
     vec4 texel = MainTexel(uv);
     float grey = texel.g / max(texel.a, 0.004);
-    grey = min(grey + 0.1 * Facet(uv), max(grey, 1.0));
     vec3 color = Livened(vColor.rgb);
     color = max(color, kDarkest * (1.0 - max(color.r, max(color.g, color.b))));
     float shadow = clamp((kBody - grey) / (kBody - kEdge), 0.0, 1.4);

@@ -17,6 +17,18 @@ Vec2 LeftOf(Vec2 direction) {
     return CustomLineRenderer::CustomNormalize({-direction.y, direction.x});
 }
 
+/// A pinch as deep as this would turn the texture inside out, and shred the lock.
+constexpr float kDeepestPinch = 0.5f;
+
+/// The texture's v at the two sides of a point, for a crimp: it swings the lock from side to side.
+Vec2 ZigzagEdges(int point, float depth) {
+    constexpr int kPointsASwing = 3;
+    constexpr float kSwing = 0.1f, kNarrowing = 0.12f;  // for a depth of 1
+    const int step = std::abs((point + kPointsASwing / 2) % (2 * kPointsASwing) - kPointsASwing);
+    const float side = Lerp(-1.0f, 1.0f, InverseLerp(0, kPointsASwing, step));
+    return Vec2{0, 1} + depth * (side * kSwing + Vec2{-kNarrowing, kNarrowing});
+}
+
 void PrintColor(Color color) {
     LogMessage("Colore : ", color.r, ", ", color.g, ", ", color.b, ", ", color.a);
 }
@@ -218,9 +230,10 @@ void CustomLineRenderer::RefreshUVMap(float lastCoord, float firstCoord) {
         const float u = i == 0 ? firstCoord : i == last ? lastCoord : InverseLerp(0, last, i);
         phase += _incrementoAngolare;
         height += RandomRange(-kHeightDrift, kHeightDrift);
-        const float pinch = _wavyFactor * height * std::abs(std::cos(phase));
-        Primary().uvs.emplace_back(u, isMirrored ? 1 - pinch : pinch);
-        Primary().uvs.emplace_back(u, isMirrored ? pinch : 1 - pinch);
+        const float depth = _wavyFactor * height;
+        const float pinch = depth * std::abs(std::cos(phase));
+        const Vec2 edges = depth < kDeepestPinch ? Vec2{pinch, 1 - pinch} : ZigzagEdges(i, depth);
+        for (const float v : {edges.x, edges.y}) Primary().uvs.emplace_back(u, isMirrored ? 1 - v : v);
     }
 }
 

@@ -32,6 +32,17 @@ TEST(NormalizedStructureTest, HasNoBinAtTheVeryEnd) {
 
 using RibbonTest = GameTest;
 
+TEST_F(RibbonTest, NoWaveTurnsTheTextureInsideOut) {
+    const auto ribbon = CreateObject("Ribbon")->AddComponent<CustomLineRenderer>();
+    ribbon->SetSkeletonPointsCount(31);
+    for (const float wave : {1.0f, 2.5f, 8.4f}) {
+        ribbon->SetWavyFactor(wave);
+        const auto& uvs = ribbon->GetUVCoords();
+        for (std::size_t i = 0; i < uvs.size(); i += 2) EXPECT_LT(uvs[i].y, uvs[i + 1].y) << wave;
+        EXPECT_NE(uvs[0].y, uvs[2].y) << wave;
+    }
+}
+
 TEST_F(RibbonTest, BuildsPaintsAndDropsPieces) {
     const auto ribbon = CreateObject("Ribbon")->AddComponent<CustomLineRenderer>();
     ribbon->SetSkeletonPointsCount(31);
