@@ -9,7 +9,7 @@ namespace ringlets {
 namespace {
 
 // How far numbers may differ.
-constexpr float kPlaceTolerance = 0.4f;  // world units
+constexpr float kPlaceTolerance = 0.8f;  // world units; a hat sways that far with the head
 constexpr float kRotationTolerance = 0.06f;
 constexpr float kOtherTolerance = 0.04f;
 

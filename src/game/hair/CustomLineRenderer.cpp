@@ -302,7 +302,26 @@ NegativeMeshHandler& CustomLineRenderer::NextPiece() {
 }
 
 void CustomLineRenderer::CutMesh(int skeletonIndex, float scale) {
-    NextPiece().Drop(CutData{Primary(), skeletonIndex}, *m_PrimaryRender, scale);
+    CutData cut;
+    cut.Init(GetSkeletonCount());
+    cut.Set(Primary());
+    cut.KeepTip(skeletonIndex);
+    NextPiece().Drop(std::move(cut), *m_PrimaryRender, scale);
+}
+
+void CustomLineRenderer::ShowSkeletonPoints() const {
+    constexpr Color kYellow{1, 0.92156863f, 0.015686275f};
+    constexpr float kWidth = 0.03f;
+    const Ref<SceneObject> object = CreateObject("Skeleton points");
+    CustomLineRenderer& line = *object->AddComponent<CustomLineRenderer>();
+    line.SetSkeletonPointsCount(GetSkeletonCount());
+    line.SetTriangleIndexes(GetSkeletonCount());
+    for (int i = 0; i < GetSkeletonCount(); ++i)
+        line.m_SkeletonPoints[i] = {GetSkeletonWorldPosition(i), kYellow, kWidth};
+    line.ApplyNewMeshColors();
+    line.UpdateVertices();
+    line.SetSorting("UI", 0);
+    Destroy(object);
 }
 
 void CustomLineRenderer::PrintMesh(const Mesh& mesh) const {

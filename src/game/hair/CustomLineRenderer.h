@@ -126,7 +126,9 @@ public:
     /// The triangles of a ribbon of that many vertices.
     static std::vector<int> SetTriangleBySx(int meshVertex);
 
-    // Diagnostics, to the log.
+    // Diagnostics.
+    /// Draws the middle line over everything, for this frame.
+    void ShowSkeletonPoints() const;
     void PrintMesh() const { PrintMesh(Primary()); }
     void PrintMesh(const Mesh& mesh) const;
     void PrintSingleVertexData(int index, const Mesh& mesh) const;

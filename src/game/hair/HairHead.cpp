@@ -36,7 +36,7 @@ void HairHead::Describe(Fields& fields) {
 void HairHead::OnFirstFrame() {
     OrluxBehaviour::OnFirstFrame();
     textureHandler = GetComponent<HairTextureHandler>();
-    SetHairPosition();
+    SetHairPosition(true);
     Start(DripAndDust());
 }
 
@@ -45,8 +45,8 @@ void HairHead::Register() {
            EventGame::evLightningBoltOn, EventGame::evAskForTexture, EventGame::evAskForTextureDirectly);
 }
 
-void HairHead::SetHairPosition() {
-    CreateStrands();
+void HairHead::SetHairPosition(bool instantateNewHairs) {
+    if (instantateNewHairs) CreateStrands();
     FollowScalp();
     const Stubble front = StubbleUnder(RazorHair);
     for (int i = 0; i < kFrontStrandCount; ++i) {

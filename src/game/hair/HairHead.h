@@ -75,6 +75,8 @@ public:
     /// Changes nothing: the lice comb asks the strands itself.
     void ApplyLiceRemoval() {}
     void setWave(float value);
+    /// Roots the strands on the scalp and gives each its stubble and its place in the drawing order.
+    void SetHairPosition(bool instantateNewHairs);
 
     /// Shaved strands count as 0.
     float GetAverageHairLength() const;
@@ -105,7 +107,6 @@ private:
         BezierPath path{0};
     };
 
-    void SetHairPosition();
     void CreateStrands();
     void FollowScalp();
     /// Loosens each strand of the list and lets `work` at it; true when that ever answers true.

@@ -22,14 +22,25 @@ Rect AroundView() {
 
 }  // namespace
 
-CutData::CutData(const Mesh& ribbon, int skeletonIndex) {
-    const auto tail = [skeletonIndex](const auto& list) {
-        return std::vector(list.begin() + std::clamp<long>(2L * skeletonIndex, 0, std::ssize(list)),
-                           list.end());
+void CutData::Init(int SkeletonPointsCount) {
+    mesh.Clear();
+    mesh.vertices.reserve(2 * static_cast<std::size_t>(SkeletonPointsCount));
+}
+
+void CutData::Set(const Mesh& source) {
+    SetVertices(source);
+    SetTriangles(source);
+    SetUVs(source);
+    SetColors(source);
+}
+
+void CutData::KeepTip(int skeletonIndex) {
+    const auto dropRoot = [skeletonIndex](auto& list) {
+        list.erase(list.begin(), list.begin() + std::clamp<long>(2L * skeletonIndex, 0, std::ssize(list)));
     };
-    mesh.vertices = tail(ribbon.vertices);
-    mesh.uvs = tail(ribbon.uvs);
-    mesh.colors = tail(ribbon.colors);
+    dropRoot(mesh.vertices);
+    dropRoot(mesh.uvs);
+    dropRoot(mesh.colors);
     mesh.triangles = CustomLineRenderer::SetTriangleBySx(static_cast<int>(mesh.vertices.size()));
 }
 

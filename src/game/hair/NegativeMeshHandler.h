@@ -7,9 +7,17 @@
 
 namespace ringlets {
 
-/// The part of a ribbon from one of its points to the tip.
+/// The working copy of a ribbon that is being cut.
 struct CutData {
-    CutData(const Mesh& ribbon, int skeletonIndex);
+    /// Empties it, and makes room for a ribbon of that many points.
+    void Init(int SkeletonPointsCount);
+    void Set(const Mesh& source);
+    void SetVertices(const Mesh& source) { mesh.vertices = source.vertices; }
+    void SetTriangles(const Mesh& source) { mesh.triangles = source.triangles; }
+    void SetUVs(const Mesh& source) { mesh.uvs = source.uvs; }
+    void SetColors(const Mesh& source) { mesh.colors = source.colors; }
+    /// Leaves the part from that point to the tip.
+    void KeepTip(int skeletonIndex);
 
     Mesh mesh;
 };
