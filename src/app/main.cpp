@@ -26,6 +26,11 @@ Instant RightNow() {
     return std::chrono::steady_clock::now();
 }
 
+Duration ShortestFrame() {
+    const float share = TheWindow().HasVerticalSync() ? kFrameCapShare : 1;
+    return Duration{share / static_cast<float>(std::max(TheScreen().targetFrameRate, 1))};
+}
+
 void DrawToWindow() {
     TheRenderWorld().DrawToWindow();
     TheWindow().Present();
@@ -42,9 +47,7 @@ void RunFrames(Game& game) {
 
         const Instant start = RightNow();
         game.Step(Duration{start - std::exchange(last, start)}.count());
-        const Duration shortestFrame{kFrameCapShare /
-                                     static_cast<float>(std::max(TheScreen().targetFrameRate, 1))};
-        std::this_thread::sleep_for((window.isMinimized ? kPausedPollTime : shortestFrame) -
+        std::this_thread::sleep_for((window.isMinimized ? kPausedPollTime : ShortestFrame()) -
                                     (RightNow() - start));
     }
 }

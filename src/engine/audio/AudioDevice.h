@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -27,6 +28,7 @@ private:
 
     std::map<std::string, std::shared_future<Samples>> decoded;
     Mixer mixer;
+    std::uint32_t id = 0;  // 0 until it is open
 };
 
 }  // namespace ringlets

@@ -6,7 +6,6 @@ namespace ringlets {
 
 namespace {
 
-constexpr std::size_t kChannels = 2;
 constexpr float kFullScale = 32767;
 
 bool IsDecoded(const Voice::Track& track) {

@@ -12,6 +12,7 @@
 namespace ringlets {
 
 inline constexpr int kSampleRate = 44100;  // frames a second, of every clip and of the output
+inline constexpr int kChannels = 2;
 
 /// Left and right samples in turn.
 using Samples = std::vector<std::int16_t>;

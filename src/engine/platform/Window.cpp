@@ -82,6 +82,8 @@ struct Window::Native {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        // Through GLX a missing graphics driver would end the process before it could say so.
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
     }
 
@@ -216,9 +218,14 @@ void Window::Open(bool isFullscreen) {
     const Uint32 mode = isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     native->Create(FirstWindowSize(), mode | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(native->window, kSmallestWindow.x, kSmallestWindow.y);
-    SDL_GL_SetSwapInterval(1);
     native->hasJoysticks = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
     isOpen = true;
+    SetVerticalSync(hasVerticalSync);
+}
+
+void Window::SetVerticalSync(bool isOn) {
+    hasVerticalSync = isOn;
+    if (isOpen) SDL_GL_SetSwapInterval(isOn ? 1 : 0);
 }
 
 void Window::EnsureContext() {

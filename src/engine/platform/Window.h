@@ -34,6 +34,9 @@ public:
     Rect Viewport() const;
     /// Shows framebuffer 0, waiting for the display where it can.
     void Present();
+    /// Without it `Present` never waits, and the target frame rate alone paces the game.
+    void SetVerticalSync(bool isOn);
+    bool HasVerticalSync() const { return hasVerticalSync; }
 
     /// Hands what happened since the last call to `Input`, and answers the window's state.
     State PollEvents();
@@ -44,6 +47,7 @@ private:
 
     std::unique_ptr<Native> native;
     bool isOpen = false;
+    bool hasVerticalSync = true;
 };
 
 inline Window& TheWindow() {

@@ -58,7 +58,7 @@ std::optional<Bytes> ZipOneEntry(std::string_view entryName, std::span<const std
     Archive archive = Open(output, ZIP_TRUNCATE);
     if (!archive || !AddEntry(archive.get(), std::string{entryName}, content)) return std::nullopt;
     if (zip_close(archive.get()) != 0) return std::nullopt;
-    archive.release();  // closing has freed it
+    archive.release();  // NOLINT(bugprone-unused-return-value): closing has freed it
     if (zip_source_open(output.get()) != 0) return std::nullopt;
     return ReadAll([&](void* block, std::size_t size) { return zip_source_read(output.get(), block, size); });
 }

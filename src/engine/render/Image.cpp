@@ -41,7 +41,22 @@ Color32* RowFromBottom(const SDL_Surface& surface, int y) {
     return static_cast<Color32*>(surface.pixels) + (surface.h - 1 - y) * (surface.pitch / kBytesPerPixel);
 }
 
+/// The size in a JPEG's frame header, or zero. A few bytes can announce gigabytes of pixels.
+IVec2 JpegSize(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint8_t kMark = 0xFF, kBaselineFrame = 0xC0, kProgressiveFrame = 0xC2;
+    constexpr std::size_t kMarkerBytes = 2, kHeightAt = 5, kWidthAt = 7;
+    const auto word = [bytes](std::size_t at) { return bytes[at] << 8 | bytes[at + 1]; };
+    for (std::size_t at = kMarkerBytes; at + kWidthAt + 1 < bytes.size() && bytes[at] == kMark;) {
+        const std::uint8_t kind = bytes[at + 1];
+        if (kind >= kBaselineFrame && kind <= kProgressiveFrame)
+            return {word(at + kWidthAt), word(at + kHeightAt)};
+        at += kind == kMark ? 1 : kMarkerBytes + word(at + kMarkerBytes);
+    }
+    return IVec2{0};
+}
+
 std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+    if (const IVec2 size = JpegSize(bytes); !IsSensibleSize(size.x, size.y)) return {};
     const Stream stream{SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
     if (!stream || !IMG_isJPG(stream.get())) return {};
     const Surface read{IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface};

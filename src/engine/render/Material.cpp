@@ -53,8 +53,9 @@ std::shared_ptr<Material> Material::FromJson(const Json& json) {
     auto material = authored.material.Clone();
     material->name = "Material";
     material->keywords = {authored.keywords.begin(), authored.keywords.end()};
-    if (!authored.shader.empty() && !(material->shader = Shader::Find(authored.shader))) {
-        throw Error{Concat("there is no shader \"", authored.shader, "\"")};
+    if (!authored.shader.empty()) {
+        material->shader = Shader::Find(authored.shader);
+        if (!material->shader) throw Error{Concat("there is no shader \"", authored.shader, "\"")};
     }
     for (const auto& property : authored.properties) {
         Within(property.first, [&] { ReadProperty(*material, property.first, property.second); });

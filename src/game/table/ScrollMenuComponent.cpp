@@ -14,9 +14,9 @@ void ScrollMenuComponent::Describe(Fields& fields) {
     fields("ScrollMode", ScrollMode);
     fields("CurveVelocity", CurveVelocity);
     fields("_magnetForce", _magnetForce);
-    fields("_MinDistanceToJump", _MinDistanceToJump);
-    fields("_SlotPosition", _SlotPosition);
-    fields("_Destination", _Destination);
+    fields("_MinDistanceToJump", _minDistanceToJump);
+    fields("_SlotPosition", _slotPosition);
+    fields("_Destination", _destination);
     fields("_direction", _direction);
 }
 
@@ -28,7 +28,7 @@ void ScrollMenuComponent::OnUpdate() {
 }
 
 float ScrollMenuComponent::MagnetSpeed() const {
-    const float span = Distance2D(_SlotPosition.front()->Position2D(), _SlotPosition.back()->Position2D());
+    const float span = Distance2D(_slotPosition.front()->Position2D(), _slotPosition.back()->Position2D());
     const float averageDistance = span / static_cast<float>(SlotCount());
     const float t = InverseLerp(0, averageDistance / 2, std::abs(WayOf(GetCurrentSlot()).x));
     const float shaped = CurveVelocity.IsEmpty() ? t : CurveVelocity.Evaluate(t);
@@ -81,7 +81,7 @@ int ScrollMenuComponent::GetCurrentSlot() const {
 int ScrollMenuComponent::GetNextSlot() const {
     const int nearest = GetCurrentSlot();
     const Vec2 way = WayOf(nearest);
-    if (nearest != _initialSlot || glm::length(way) <= _MinDistanceToJump) return nearest;
+    if (nearest != _initialSlot || glm::length(way) <= _minDistanceToJump) return nearest;
     return std::clamp(nearest + (way.x > 0 ? 1 : -1), 0, SlotCount() - 1);
 }
 

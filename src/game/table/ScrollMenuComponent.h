@@ -34,18 +34,18 @@ public:
     int GetNextSlot() const;
 
 private:
-    int SlotCount() const { return static_cast<int>(_SlotPosition.size()); }
+    int SlotCount() const { return static_cast<int>(_slotPosition.size()); }
     /// From a slot's marker to the destination.
-    Vec2 WayOf(int slot) const { return _Destination->Position2D() - _SlotPosition.at(slot)->Position2D(); }
+    Vec2 WayOf(int slot) const { return _destination->Position2D() - _slotPosition.at(slot)->Position2D(); }
     float MagnetSpeed() const;
     void Shift(Vec2 way) { Owner().SetPosition2D(GetPosition() + way); }
 
     Mode ScrollMode = Mode::HORIZONTAL;
     Curve CurveVelocity;  // linear when empty
     float _magnetForce = 10;
-    float _MinDistanceToJump = 1;  // world units
-    std::vector<Ref<SceneObject>> _SlotPosition;
-    Ref<SceneObject> _Destination;
+    float _minDistanceToJump = 1;  // world units
+    std::vector<Ref<SceneObject>> _slotPosition;
+    Ref<SceneObject> _destination;
     Vec2 _direction{1, 0};
 
     Vec2 _prevTouchPos{0};

@@ -44,7 +44,8 @@ void TransitionMainGame::OnCreate() {
 }
 
 void TransitionMainGame::Appear() {
-    ShowCards(CharacterDataHandler::Instance()->GetCharacter()->PrefabName);
+    if (const auto& character = CharacterDataHandler::Instance()->GetCharacter())
+        ShowCards(character->PrefabName);
     DetachFromCanvas(Owner(), *_camera);
     Anim->SetTrigger("animation_start");
 }

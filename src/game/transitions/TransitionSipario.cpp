@@ -19,7 +19,7 @@ void TransitionSipario::Describe(Fields& fields) {
     fields("closeSound", closeSound);
     fields("_duration", _duration);
     fields("_correctiveScaleFactor", _correctiveScaleFactor);
-    fields("_ShowOnStart", _ShowOnStart);
+    fields("_ShowOnStart", _showOnStart);
 }
 
 void TransitionSipario::OnCreate() {
@@ -37,7 +37,7 @@ void TransitionSipario::FitCurtain() {
         Vec3{_correctiveScaleFactor * 2 * _camera->orthographicSize / (kFittedExtents * extents.y)});
     _positionIN = InFrontOf(*_camera, kDepthExtents * extents.z);
     _positionOUT = _positionIN + Vec3{_cloth->WorldBounds().Size().x, 0, 0};
-    _pivot->SetPosition(_ShowOnStart ? _positionIN : _positionOUT);
+    _pivot->SetPosition(_showOnStart ? _positionIN : _positionOUT);
 }
 
 void TransitionSipario::Appear() {

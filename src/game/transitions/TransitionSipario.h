@@ -35,7 +35,7 @@ private:
     Vec3 _positionIN{0}, _positionOUT{0};
     float _duration = 1.9f;  // seconds of one slide
     float _correctiveScaleFactor = 0.7f;
-    bool _ShowOnStart = false;
+    bool _showOnStart = false;
     bool _appear_called = false;
     bool _disappear_called = false;
 };

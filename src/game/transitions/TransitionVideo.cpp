@@ -21,7 +21,7 @@ constexpr float kTabletHeightFactor = 0.95f;
 void TransitionVideo::Describe(Fields& fields) {
     OrluxBehaviour::Describe(fields);
     fields("videoPlayer", videoPlayer);
-    fields("_Delay", _Delay);
+    fields("_Delay", _delay);
     fields("SkipButtonAudio", SkipButtonAudio);
     fields("AudioIntro", AudioIntro);
 }
@@ -57,7 +57,7 @@ void TransitionVideo::OnUpdate() {
     }
     _appear_called = _disappear_called = false;
 
-    if (!_maintheme_started && videoPlayer->Time() > _Delay) {
+    if (!_maintheme_started && videoPlayer->Time() > _delay) {
         MainThemeHandler::Instance()->PlayMaintheme();
         _maintheme_started = true;
     }

@@ -28,7 +28,7 @@ private:
     Ref<VideoPlayer> videoPlayer;
     Ref<SingleSoundHandler> SkipButtonAudio;
     Ref<SingleSoundHandler> AudioIntro;  // the sound track, if there is one
-    float _Delay = 0;                    // seconds of the video before the theme starts
+    float _delay = 0;                    // seconds of the video before the theme starts
     RoutineHandle lastPicture;
     bool _appear_called = false;
     bool _disappear_called = false;

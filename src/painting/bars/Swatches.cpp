@@ -71,13 +71,13 @@ void ButtonPaintTextureColor::SendEvent(bool def) {
 }
 
 void ButtonPaintTextureColor::Deselected() {
-    ButtonPaint::Deselected();
+    ButtonPaint::Deselected();  // NOLINT(bugprone-parent-virtual-call): it has no second look
     Pose(kPlainTextureScale, -Rotation);
 }
 
 void ButtonPaintTextureColor::Selected() {
     if (IsSelected()) return;
-    ButtonPaint::Selected();
+    ButtonPaint::Selected();  // NOLINT(bugprone-parent-virtual-call): it has no second look
     Pose(kSelectedTextureScale, Rotation);
 }
 

@@ -170,7 +170,7 @@ bool OrluxPaintUtility::SampleForColorDots(int x, int y, int width, int height, 
     return true;
 }
 
-Bytes OrluxPaintUtility::SerializeImageToColor(const Texture& texture) {
+Bytes OrluxPaintUtility::SerializeImageToColorStatic(const Texture& texture) {
     const Image image = texture.Pixels();
     Bytes bytes(image.pixels.size() * kBytesPerPixel);
     std::memcpy(bytes.data(), image.pixels.data(), bytes.size());
@@ -189,11 +189,11 @@ bool OrluxPaintUtility::CompareThreshold(Color32 color1, Color32 color2, bool is
                        : AreColorsSimilarWithinThreshold(color1, color2);
 }
 
-void OrluxPaintUtility::SetColor(ByteImage img, int pixel, std::uint8_t col, std::uint8_t alpha) {
+void OrluxPaintUtility::SetColorStatic(ByteImage img, int pixel, std::uint8_t col, std::uint8_t alpha) {
     std::ranges::copy(std::array{col, col, col, alpha}, &img[pixel]);
 }
 
-void OrluxPaintUtility::SetColor(ByteImage img, int pixel, Color col, std::uint8_t alpha) {
+void OrluxPaintUtility::SetColorStatic(ByteImage img, int pixel, Color col, std::uint8_t alpha) {
     const auto byte = [](float channel) { return static_cast<std::uint8_t>(ToInt(channel * 254)); };
     std::ranges::copy(std::array{byte(col.r), byte(col.g), byte(col.b), alpha}, &img[pixel]);
 }

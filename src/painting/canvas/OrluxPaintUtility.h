@@ -67,15 +67,26 @@ public:
                                    ByteImage maskImage, ConstByteImage pixelDotsImage, IVec2& pixelCoord,
                                    Color& dotColor);
 
-    static Bytes SerializeImageToColor(const Texture& texture);
-    static bool IsChannelMatchWithinThreshold(std::uint8_t a, std::uint8_t b, std::uint8_t threshold) {
-        return std::abs(a - b) <= threshold;
-    }
     bool AreColorsSimilarWithinThreshold(Color32 color1, Color32 color2) const;
     bool CompareThreshold(Color32 color1, Color32 color2, bool isOnlyAlpha) const;
+
+    // These need no utility. Each is also offered on one, without the suffix.
+    static Bytes SerializeImageToColorStatic(const Texture& texture);
+    static bool IsChannelMatchWithinThresholdStatic(std::uint8_t a, std::uint8_t b, std::uint8_t threshold) {
+        return std::abs(a - b) <= threshold;
+    }
     /// `pixel` is an offset in bytes.
-    static void SetColor(ByteImage img, int pixel, std::uint8_t col, std::uint8_t alpha);
-    static void SetColor(ByteImage img, int pixel, Color col, std::uint8_t alpha);
+    static void SetColorStatic(ByteImage img, int pixel, std::uint8_t col, std::uint8_t alpha);
+    static void SetColorStatic(ByteImage img, int pixel, Color col, std::uint8_t alpha);
+
+    Bytes SerializeImageToColor(const Texture& texture) const { return SerializeImageToColorStatic(texture); }
+    bool IsChannelMatchWithinThreshold(std::uint8_t a, std::uint8_t b, std::uint8_t threshold) const {
+        return IsChannelMatchWithinThresholdStatic(a, b, threshold);
+    }
+    void SetColor(ByteImage img, int pixel, auto col, std::uint8_t alpha) const {
+        SetColorStatic(img, pixel, col, alpha);
+    }
+
     static bool CompareColors(Color brushColor, Color cellColor);
 
     Color32 BorderColor;

@@ -1,6 +1,7 @@
 #include "painting/canvas/OrluxPainter.h"
 
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/render/CommandBuffer.h"
 #include "painting/canvas/PainterBrush.h"
 #include "painting/canvas/PainterDrawMeshes.h"
@@ -72,6 +73,7 @@ void OrluxPainter::SetupCanvas() {
     SetBlend(blend);
     PaintingCamera = Camera::Main();
     AspectRatio = TheScreen().Aspect();
+    TheWindow().SetVerticalSync(false);
     TheScreen().targetFrameRate = kFrameRate;
     objectMaterial = objectRenderer->SharedMaterial();
     if (!objectMaterial) return;

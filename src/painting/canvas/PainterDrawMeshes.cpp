@@ -1,7 +1,5 @@
 #include "painting/canvas/PainterDrawMeshes.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "painting/canvas/PainterBrush.h"
 
 namespace ringlets {
@@ -24,9 +22,10 @@ void PainterDrawMeshes::DrawLine(Vec2 a, Vec2 b, const OrluxBrush& brush) {
     tempCanvas = RenderTexture::Temporary(canvas.Size());
     Blit(canvas, *tempCanvas);
     commandBuffer.SetRenderTarget(tempCanvas);
+    commandBuffer.SetViewProjectionMatrices(lookMatrix, orthoMatrix);
     PaintSegment(a, b, brush);
     commandBuffer.Execute();
-    commandBuffer.Clear();
+    commandBuffer.Clear();  // or it would keep the copy from going back to the pool
     Blit(*std::exchange(tempCanvas, nullptr), canvas);
 }
 
@@ -59,7 +58,6 @@ void PainterDrawMeshes::Paint(const OrluxBrush& brush, Vec2 uv, bool isDripActiv
     const float scale = brush.GetScale(brushScaleRatio);
     const Vec2 size{scale / painter.AspectRatio, scale};
     material.SetBrushScale(size);
-    // The target spans -1..1.
     const Mat4 transform =
         glm::scale(glm::translate(Mat4{1}, Vec3{(uv - 0.5f) * 2.0f, 0}), Vec3{size * 2.0f, 1});
     if (isDripActive) commandBuffer.SetRenderTarget(tempCanvas, painter.DripTimerTexture);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 
 #include "engine/render/CommandBuffer.h"
@@ -29,6 +30,10 @@ private:
 
     /// The distance between stamps, before a brush's `Stepping` multiplies it.
     float maxDistancePoint = 0.005f;
+
+    // With these the canvas spans -1..1.
+    const Mat4 lookMatrix = glm::translate(Mat4{1}, Vec3{0, 0, -1});
+    const Mat4 orthoMatrix = glm::ortho(-1.0f, 1.0f, -1.0f, 1.0f, 0.01f, 2.0f);
 
     std::shared_ptr<Mesh> quadMesh = Mesh::Quad();
     CommandBuffer commandBuffer;

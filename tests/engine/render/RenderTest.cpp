@@ -208,6 +208,11 @@ TEST(ImageTest, EncodesUprightAndRefusesDamagedFiles) {
     EXPECT_EQ(Image::Decode(png), image);
     EXPECT_THAT(Image::Decode(image.EncodeJpeg(95)).value().At(8, 2), IsColor(kBlue, 8));
 
+    Bytes huge = image.EncodeJpeg(95);
+    const auto frameHeader = std::ranges::search(huge, Bytes{0xFF, 0xC0}).begin();
+    frameHeader[5] = frameHeader[7] = 0xF0;  // some 60,000 pixels each way
+    EXPECT_FALSE(Image::Decode(huge));
+
     png.resize(png.size() / 2);
     EXPECT_FALSE(Image::Decode(png));
     EXPECT_FALSE(Image::Decode({}));

@@ -14,7 +14,7 @@ constexpr float kLimitsDelay = 0.05f;  // seconds, for the camera to be fitted f
 
 void NavigableBackgroundMenu::Describe(Fields& fields) {
     TouchObject2D::Describe(fields);
-    fields("_BeginPosToTop", _BeginPosToTop);
+    fields("_BeginPosToTop", _beginPosToTop);
 }
 
 void NavigableBackgroundMenu::OnFirstFrame() {
@@ -31,7 +31,7 @@ void NavigableBackgroundMenu::SetLimits() {
     minY = lowest.y;
     maxX = highest.x;
     maxY = highest.y;
-    if (_BeginPosToTop) Owner().SetPosition2D({position.x, minY});
+    if (_beginPosToTop) Owner().SetPosition2D({position.x, minY});
 }
 
 void NavigableBackgroundMenu::OnFocus(bool hasFocus) {

@@ -31,7 +31,7 @@ private:
     bool IsTracked(const MyTouch& t) const { return tracked && tracked->touch.fingerId == t.fingerId; }
     void MoveToHeight(float y);
 
-    bool _BeginPosToTop = true;
+    bool _beginPosToTop = true;
     std::optional<TouchListElement> tracked;
     Vec2 velocityDir{0};  // units a second
     bool isUnderInertia = false;
