@@ -51,13 +51,13 @@ void ToolElement::Selected() {
 Routine ToolElement::Travel(bool isRising) {
     const Vec2 raised = Destination->Position2D();
     const Vec2 from = isRising ? _outPosition : raised, to = isRising ? raised : _outPosition;
+    const float finalScale = _initialScale + (isRising ? kSelectedGrowth : 0);
     for (float t = 0; !HasArrived(Owner().Position2D(), to); co_await NextFrame{}) {
         const float step = DeltaTime() * _speed;
         Owner().SetPosition({Lerp(from, to, t += step), 0});
-        const Vec2 scale = Owner().LocalScale();
-        if (isRising ? scale.x < _initialScale + kSelectedGrowth : scale.x > _initialScale) {
-            Owner().SetLocalScale({scale + (isRising ? step : -step), 1});
-        }
+        // Held to its goal, or one slow frame would leave the button huge or tiny.
+        const float scale = MoveTowards(Owner().LocalScale().x, finalScale, step);
+        Owner().SetLocalScale({scale, scale, 1});
     }
 }
 
