@@ -66,7 +66,7 @@ void ScrollMenuComponent::MoveToSlot(int number) {
 void ScrollMenuComponent::StepOn(int direction) {
     if (_isPanelDragged) return;
     _initialSlot = GetNextSlot();
-    Shift(WayOf(_initialSlot) - _direction * (static_cast<float>(direction) * 2 * _MinDistanceToJump));
+    Shift(WayOf(_initialSlot) - _direction * (static_cast<float>(direction) * 2 * _minDistanceToJump));
     Post(evMovementScroll, GetNextSlot());
 }
 
