@@ -12,11 +12,9 @@ namespace ringlets {
 
 namespace {
 
-// The sprite is 16 units square with the face's centre 1 unit above its own. The character is scaled
-// down to fit, with room for a hat or a rabbit's ears.
-constexpr float kViewSize = 22;  // world units
-constexpr Vec2 kFaceCenter{0, 2};
-constexpr Vec2 kViewCenter{0, kFaceCenter.y - kViewSize / 16};
+// The view reaches from the chest to the top of a hat or a rabbit's ears.
+constexpr float kViewSize = 19.6f;  // world units
+constexpr Vec2 kViewCenter{0, 1.85f};
 
 constexpr double kSettlingTime = 0.5;  // seconds
 

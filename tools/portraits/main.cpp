@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when a change to the code should draw the portraits again.
-constexpr const char* kVersion = "portraits 1\n";
+constexpr const char* kVersion = "portraits 2\n";
 /// The beginnings of the paths of all the sources that can show in a portrait.
 constexpr std::array kInputs{"portraits.json",
                              "sorting-layers.json",

@@ -1,6 +1,7 @@
 #include "game/transitions/TransitionMainGame.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/Tweens.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiImage.h"
@@ -16,6 +17,7 @@ namespace ringlets {
 
 namespace {
 constexpr float LOADING_TIME = 4;           // seconds
+constexpr float kLastFillSeconds = 0.25f;
 constexpr float kMostOfBackground = 0.85f;  // a view that already shows more of its height is not widened
 // Screen shapes, as height over width.
 constexpr float kAuthoredShape = 1.33f;
@@ -56,6 +58,8 @@ void TransitionMainGame::ShowCards(const std::string& prefabName) {
 }
 
 void TransitionMainGame::Disappear() {
+    startLoading = false;
+    TweenTo(*LoadingBar, &UiImage::fillAmount, 1, kLastFillSeconds);
     Anim->SetTrigger("animation_out");
     Post(EventBase::evTransitionAnimOut);
 }

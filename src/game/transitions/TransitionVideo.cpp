@@ -24,6 +24,8 @@ void TransitionVideo::Describe(Fields& fields) {
     fields("_Delay", _delay);
     fields("SkipButtonAudio", SkipButtonAudio);
     fields("AudioIntro", AudioIntro);
+    fields("lightsDown", lightsDown);
+    fields("lightsUp", lightsUp);
 }
 
 void TransitionVideo::OnFirstFrame() {
@@ -45,6 +47,7 @@ void TransitionVideo::Appear() {
 
 void TransitionVideo::Disappear() {
     _disappear_called = true;
+    Instantiate(lightsUp);
     EndTransitionOut.Raise();
 }
 
@@ -66,6 +69,7 @@ void TransitionVideo::OnUpdate() {
 void TransitionVideo::EndReached() {
     videoPlayer->LoopPointReached.Disconnect(this);
     if (AudioIntro) AudioIntro->StopSound();
+    lightsDown->SetActive(true);
     lastPicture = After(kLastPictureSeconds, [this] {
         StopListening();
         EndTransitionIn.Raise();
