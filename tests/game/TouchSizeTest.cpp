@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "framework/touch/TouchObject2D.h"
@@ -22,7 +23,9 @@ float TouchSide(SceneObject& object) {
         const Vec2 size = rectangle->LocalRect().Size();
         return std::min(size.x, size.y) / glm::length(unitsPerPixel);
     }
-    if (!object.GetComponent<TouchObject2D>()) return 0;
+    const auto picture = object.GetComponent<SpriteRenderer>();
+    const bool isPutAway = picture && !picture->Enabled();
+    if (!object.GetComponent<TouchObject2D>() || isPutAway) return 0;
     float side = 0;
     for (const auto& collider : object.GetComponents<Collider2D>()) {
         const Vec3 extents = collider->WorldBounds().Extents();
@@ -52,13 +55,16 @@ TEST_P(TouchSizeTest, NothingIsTooSmallForAChildsFinger) {
     ExpectRoomForFingers("wait 1");
     ExpectRoomForFingers("tap Video\nuntil sound music/intro\nwait 1");
     ExpectRoomForFingers("tap Skip\nuntil scene Cover_Scene\nload Config_Scene\nwait 1");
+    ExpectRoomForFingers("load Play_Scene\nwait 3");
+    ExpectRoomForFingers("load TovarineStore\nwait 1");
     ExpectRoomForFingers("load Main_Scene\nwait 1");
     ExpectRoomForFingers("tap Clown\nuntil scene Game_Scene\nwait 2");
     constexpr const char* kNextSlot = "drag 0.8,0.08 0.3,0.08 0.2\nwait 1\n";
     ExpectRoomForFingers(Concat(kNextSlot, "tap Texture\nwait 1"));
     ExpectRoomForFingers(Concat(kNextSlot, "tap Deck\nwait 1"));
     ExpectRoomForFingers("tap RedCard\nwait 1");
-    for (int slot = 0; slot < 3; ++slot) ExpectRoomForFingers(kNextSlot);
+    ExpectRoomForFingers(Concat(kNextSlot, "tap LipStick\nwait 2"));
+    ExpectRoomForFingers(Concat(kNextSlot, kNextSlot));
     ExpectRoomForFingers("tap PhotoCorner\nuntil scene Photo_Scene\nwait 1");
     ExpectRoomForFingers("tap Shutter\nwait 2");
     ExpectRoomForFingers("tap Accept\nuntil scene Gallery_Scene\nwait 2");
