@@ -4,11 +4,14 @@
 
 namespace ringlets {
 
-/// Enlarges its object, and its distance from its parent's middle, where the view is so wide that a
-/// crowded row would be too small for a finger.
+/// Enlarges a crowded row of tools where the view is so wide that they would be too small for a finger.
 class WideScreenFit final : public ModifierBasedOnDevice {
 public:
+    void Describe(Fields& fields) override;
     void ModifyObjects() override;
+
+private:
+    Vec2 pivot{0};  // the point of the row that stays where it is
 };
 
 }  // namespace ringlets
