@@ -17,9 +17,8 @@ constexpr float kSmallestShare = 0.09f;  // of the screen's width
 float TouchSide(SceneObject& object) {
     if (object.GetComponent<ButtonBase>() || object.GetComponent<Button>()) {
         const auto rectangle = object.GetComponent<RectTransform>();
-        const Vec2 unitsPerPixel =
-            rectangle->ScreenToLocal(rectangle->ScreenCenter() + Vec2{1, 0}) -
-            rectangle->ScreenToLocal(rectangle->ScreenCenter());
+        const Vec2 unitsPerPixel = rectangle->ScreenToLocal(rectangle->ScreenCenter() + Vec2{1, 0}) -
+                                   rectangle->ScreenToLocal(rectangle->ScreenCenter());
         const Vec2 size = rectangle->LocalRect().Size();
         return std::min(size.x, size.y) / glm::length(unitsPerPixel);
     }

@@ -16,7 +16,7 @@
 namespace ringlets {
 
 namespace {
-constexpr float LOADING_TIME = 4;           // seconds
+constexpr float LOADING_TIME = 4;  // seconds
 constexpr float kLastFillSeconds = 0.25f;
 constexpr float kMostOfBackground = 0.85f;  // a view that already shows more of its height is not widened
 // Screen shapes, as height over width.

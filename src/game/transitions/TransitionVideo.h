@@ -28,8 +28,8 @@ private:
     Ref<VideoPlayer> videoPlayer;
     Ref<SingleSoundHandler> SkipButtonAudio;
     Ref<SingleSoundHandler> AudioIntro;  // the sound track, if there is one
-    Ref<SceneObject> lightsDown;  // shown over the last picture
-    Ref<SceneObject> lightsUp;  // a template, placed in the next scene
+    Ref<SceneObject> lightsDown;         // shown over the last picture
+    Ref<SceneObject> lightsUp;           // a template, placed in the next scene
     float _delay = 0;                    // seconds of the video before the theme starts
     RoutineHandle lastPicture;
     bool _appear_called = false;
