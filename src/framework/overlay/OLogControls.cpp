@@ -25,19 +25,19 @@ void OLogUIControl::UpdateText(std::string newText) {
 
 void OLogUIButton::InitButton(std::string desc, ButtonCallDelegate func) {
     _testo = std::move(desc);
-    _OnButtonClick = std::move(func);
+    _onButtonClick = std::move(func);
 }
 
 void OLogUIButton::InitButton(std::string desc, ButtonTextCallDelegate func) {
     _testo = std::move(desc);
-    _OnButtonTextClick = std::move(func);
+    _onButtonTextClick = std::move(func);
 }
 
 void OLogUIButton::OnFirstFrame() {
     OLogUIControl::OnFirstFrame();
     Owner().GetComponentInChildren<Button>()->Clicked.Connect(this, [this] {
-        CallQuietly(_OnButtonClick);
-        CallQuietly(_OnButtonTextClick, Description());
+        CallQuietly(_onButtonClick);
+        CallQuietly(_onButtonTextClick, Description());
     });
 }
 
@@ -47,14 +47,14 @@ void OLogUISlider::initSlider(float min, float max, float val, std::string desc,
     _max = max;
     _value = std::max(min, std::min(val, max));
     _testo = std::move(desc);
-    _OnSliderChange = std::move(functionToCall);
+    _onSliderChange = std::move(functionToCall);
 }
 
 void OLogUISlider::OnFirstFrame() {
     OLogUIControl::OnFirstFrame();
     _slider = Owner().GetComponentInChildren<Slider>();
     _slider->ValueChanged.Connect(this, [this](float value) {
-        if (_OnSliderChange) _OnSliderChange(value);
+        if (_onSliderChange) _onSliderChange(value);
         ValueText().text = NumberText(value);
     });
     _slider->minValue = _min;
@@ -84,7 +84,7 @@ void OLogUIStepper::initStepper(int step, int max, int min, int val, std::string
     _min = min;
     _value = val;
     _testo = std::move(desc);
-    _OnStepperChange = std::move(functionToCall);
+    _onStepperChange = std::move(functionToCall);
 }
 
 void OLogUIStepper::OnFirstFrame() {
@@ -102,7 +102,7 @@ void OLogUIStepper::Step(int direction) {
     if (!std::in_range<int>(next) || (direction > 0 ? next >= _max : next <= _min)) return;
     _value = static_cast<int>(next);
     ValueText().text = Concat(_value);
-    CallQuietly(_OnStepperChange, _value);
+    CallQuietly(_onStepperChange, _value);
 }
 
 void OLogUIToggler::InitToggler(std::string desc, bool val, ToggleCallDelegate func) {

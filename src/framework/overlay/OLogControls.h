@@ -46,8 +46,8 @@ public:
     void OnFirstFrame() override;
 
 private:
-    ButtonCallDelegate _OnButtonClick;
-    ButtonTextCallDelegate _OnButtonTextClick;
+    ButtonCallDelegate _onButtonClick;
+    ButtonTextCallDelegate _onButtonTextClick;
 };
 
 /// Picks a number from a range.
@@ -65,7 +65,7 @@ public:
 
 private:
     Ref<Slider> _slider;
-    SliderCallDelegate _OnSliderChange;
+    SliderCallDelegate _onSliderChange;
     float _value = 0, _min = 0, _max = 1;
 };
 
@@ -87,7 +87,7 @@ private:
 
     void Step(int direction);
 
-    StepperCallDelegate _OnStepperChange;
+    StepperCallDelegate _onStepperChange;
     int _value = 0, _step = 1;
     int _max = Limits::max(), _min = Limits::min();
     bool _init = false;

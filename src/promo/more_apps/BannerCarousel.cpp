@@ -77,9 +77,10 @@ void BannerCarousel::ResizeBanners() {
     if (!FirstBannerRect()) return;
     const Vec2 bannerSize = GetBannerSize();
     slotStep = bannerSize.x + SlotDistance;
+    const int middle = NumOfSlots / 2;
     for (int place = 0; place < NumOfSlots; ++place) {
         SlotAt(place).SetSizeDelta(bannerSize);
-        SetX(SlotAt(place), slotStep * static_cast<float>(place - NumOfSlots / 2));
+        SetX(SlotAt(place), slotStep * static_cast<float>(place - middle));
     }
     bannersLeftBorder = XOf(SlotAt(0)) - kLeftSlack;
     bannersRightBorder = XOf(SlotAt(NumOfSlots - 1)) + kRightSlack;
