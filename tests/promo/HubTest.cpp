@@ -87,6 +87,32 @@ TEST_F(HubTest, RowsScrollInsideThePage) {
     EXPECT_FALSE(IsShown("AppPage"));
 }
 
+TEST_F(HubTest, AnEndlessRowRestsWithATileInTheMiddleAndOneToEachSide) {
+    OpenLibrary();
+    for (const char* drag : {"wait 0.1", "drag 0.9,0.72 0.1,0.72 0.3", "drag 0.1,0.72 0.9,0.72 0.15"}) {
+        for (int i = 0; i < 4; ++i) Play(Concat(drag, "\nwait 1"));
+        Wait(3);
+        std::vector<float> offsets;
+        for (const auto& tile : Tiles(0).Children())
+            offsets.push_back(RectTransform::Of(*tile).ScreenCenter().x - 360);
+        EXPECT_THAT(offsets, testing::Contains(testing::FloatNear(0, 1))) << drag;
+        EXPECT_LT(offsets.front(), -200) << drag;
+        EXPECT_GT(offsets.back(), 200) << drag;
+    }
+}
+
+TEST_F(HubTest, NoTouchReachesAWayOutWithoutTheGate) {
+    OpenHub();
+    for (const char* tab : {"Show library", "Show play"}) {
+        for (const char* hidden : {"Mail", "Star 5", "Settings", "Newsletter", "Get"}) {
+            Play(Concat("load Play_Scene\nwait 0.3\ntap \"", tab, "\""));
+            driver.Tap(RectTransform::Of(*FindObject(hidden)).ScreenCenter());
+            Play("wait 2\nexpect no scene Config_Scene\nexpect no object \"PanelNewsletter(Clone)\"");
+        }
+    }
+    EXPECT_THAT(driver.OpenedLinks(), ElementsAre());
+}
+
 TEST_F(HubTest, ATileOpensItsAppsPageWhoseLinkAsksTheGateOnce) {
     OpenLibrary();
     TapTile(1, 1);

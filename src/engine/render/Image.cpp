@@ -41,26 +41,27 @@ Color32* RowFromBottom(const SDL_Surface& surface, int y) {
     return static_cast<Color32*>(surface.pixels) + (surface.h - 1 - y) * (surface.pitch / kBytesPerPixel);
 }
 
-/// The size in a JPEG's frame header, or zero. A few bytes can announce gigabytes of pixels.
+/// What the frame header claims; zero when the segments before it are not in good order.
 IVec2 JpegSize(std::span<const std::uint8_t> bytes) {
-    constexpr std::uint8_t kMark = 0xFF, kBaselineFrame = 0xC0, kProgressiveFrame = 0xC2;
-    constexpr std::size_t kMarkerBytes = 2, kHeightAt = 5, kWidthAt = 7;
+    constexpr std::size_t kHeightAt = 5, kWidthAt = 7, kFrameHeaderSize = 9;
     const auto word = [bytes](std::size_t at) { return bytes[at] << 8 | bytes[at + 1]; };
-    for (std::size_t at = kMarkerBytes; at + kWidthAt + 1 < bytes.size() && bytes[at] == kMark;) {
-        const std::uint8_t kind = bytes[at + 1];
-        if (kind >= kBaselineFrame && kind <= kProgressiveFrame)
-            return {word(at + kWidthAt), word(at + kHeightAt)};
-        at += kind == kMark ? 1 : kMarkerBytes + word(at + kMarkerBytes);
+    for (std::size_t at = 2; at + kFrameHeaderSize <= bytes.size() && bytes[at] == 0xff;) {
+        const int marker = bytes[at + 1];
+        const bool isTable = marker == 0xc4 || marker == 0xcc;
+        if (marker >> 4 == 0xc && !isTable) return {word(at + kWidthAt), word(at + kHeightAt)};
+        if (!isTable && marker < 0xdb) break;  // a marker without a length could hide the true header
+        at += marker == 0xff ? 1 : 2 + word(at + 2);  // past a fill byte, or a whole segment
     }
-    return IVec2{0};
+    return {0, 0};
 }
 
 std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+    // The decoder would first allocate whatever a few hostile bytes ask for.
     if (const IVec2 size = JpegSize(bytes); !IsSensibleSize(size.x, size.y)) return {};
     const Stream stream{SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
     if (!stream || !IMG_isJPG(stream.get())) return {};
     const Surface read{IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface};
-    if (!read || !IsSensibleSize(read->w, read->h)) return {};
+    if (!read) return {};
     const Surface rgba{SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
     if (!rgba) return {};
     Image image{{rgba->w, rgba->h}};

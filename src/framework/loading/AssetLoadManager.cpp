@@ -43,12 +43,9 @@ const std::map<std::string, AssetLoadManager::AssetData>& AssetLoadManager::Load
 void AssetLoadManager::Release(const AssetReference& reference, const Ref<Component>& user) {
     auto& records = AppState<Ledger>().LoadedAssets;
     const auto found = records.find(reference.path);
-    if (found == records.end()) return;
-
-    AssetData& record = found->second;
-    std::erase(record.users, user);
-    if (!record.users.empty() || !TheAssetCatalog().IsValid(record.handle)) return;
-    TheAssetCatalog().Release(record.handle);
+    if (found == records.end() || DecreaseUsers(reference.path, user) > 0) return;
+    if (!TheAssetCatalog().IsValid(found->second.handle)) return;
+    TheAssetCatalog().Release(found->second.handle);
     records.erase(found);
 }
 
@@ -84,9 +81,8 @@ Task<std::vector<Ref<Object>>> AssetLoadManager::GetObjects(References reference
         co_await WaitUntilFree(reference.path);
         // It has no record when it was being instantiated, or was released meanwhile.
         while (!ledger.LoadedAssets.contains(reference.path)) co_await LoadAsset(reference);
-        AssetData& record = ledger.LoadedAssets.at(reference.path);
-        if (std::ranges::count(record.users, user) == 0) record.users.push_back(user);
-        assets.push_back(record.asset);
+        IncreaseUsers(reference.path, user);
+        assets.push_back(ledger.LoadedAssets.at(reference.path).asset);
     }
     co_return assets;
 }
@@ -97,6 +93,17 @@ Task<> AssetLoadManager::LoadAsset(AssetReference reference) {
     const Turn turn{reference.path};
     const AssetCatalog::Loaded loaded = co_await TheAssetCatalog().Load(reference);
     AppState<Ledger>().LoadedAssets[reference.path] = {loaded.handle, loaded.asset};
+}
+
+void AssetLoadManager::IncreaseUsers(const std::string& referenceKey, const Ref<Component>& user) {
+    auto& users = AppState<Ledger>().LoadedAssets.at(referenceKey).users;
+    if (std::ranges::count(users, user) == 0) users.push_back(user);
+}
+
+int AssetLoadManager::DecreaseUsers(const std::string& referenceKey, const Ref<Component>& user) {
+    auto& users = AppState<Ledger>().LoadedAssets.at(referenceKey).users;
+    std::erase(users, user);
+    return static_cast<int>(users.size());
 }
 
 }  // namespace ringlets

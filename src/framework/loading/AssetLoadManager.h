@@ -48,6 +48,9 @@ public:
 private:
     static Task<std::vector<Ref<Object>>> GetObjects(References references, Ref<Component> user);
     static Task<> LoadAsset(AssetReference reference);
+    static void IncreaseUsers(const std::string& referenceKey, const Ref<Component>& user);
+    /// Answers how many are left.
+    static int DecreaseUsers(const std::string& referenceKey, const Ref<Component>& user);
 };
 
 }  // namespace ringlets

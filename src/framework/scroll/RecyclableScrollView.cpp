@@ -22,6 +22,12 @@ void HangFromTop(RectTransform& rectangle) {
 
 }  // namespace
 
+void RecyclableScrollView::Element::Init(const RectTransform& cell) const {
+    HangFromTop(Rectangle());
+    Instance->Owner().SetParent(cell.Owner(), Keep::Local);
+    Rectangle().SetAnchoredPosition(Vec2{0});
+}
+
 void RecyclableScrollView::Describe(Fields& fields) {
     ScrollRect::Describe(fields);
     fields("recycleThreshold", recycleThreshold);
@@ -53,14 +59,12 @@ Routine RecyclableScrollView::AddElement(Ref<ScrollViewElement> scrollElement) {
         ElementExpanded.Raise();
         Start(ResizeAfterExpansion(index));
     });
-    HangFromTop(scrollElement->Rectangle());
-    scrollElement->Owner().SetParent(CellOf(index).Owner(), Keep::Local);
-    scrollElement->Rectangle().SetAnchoredPosition(Vec2{0});
+    elements[index].Init(CellOf(index));
     // It is laid out once, so that its height is known.
     co_await EndOfFrame{};
     if (index >= ElementCount() || elements[index].Instance != scrollElement) co_return;  // cleared meanwhile
 
-    elements[index].DefaultHeight = elements[index].Height();
+    elements[index].SetDefaultHeight();
     if (index < CellCount()) {
         bottomElementIndex = index;
         ShowInCell(index, -1);
@@ -115,7 +119,7 @@ void RecyclableScrollView::FitContent() {
 void RecyclableScrollView::ShowInCell(int index, int replacedIndex) {
     if (replacedIndex >= 0) elements[replacedIndex].SetActive(false);
     elements[index].SetActive(true);
-    CellOf(index).SetSizeDelta(elements[index].Instance->Rectangle().SizeDelta());
+    CellOf(index).SetSizeDelta(elements[index].Rectangle().SizeDelta());
     ItemSwap.Raise(elements[index].Instance, replacedIndex, index);
 }
 

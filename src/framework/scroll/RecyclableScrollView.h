@@ -31,8 +31,13 @@ public:
     Signal<> ElementExpanded, ElementExpandComplete;
 
 private:
+    /// An element, and what the view has measured of it.
     struct Element {
-        float Height() const { return Instance->Rectangle().SizeDelta().y; }
+        void Init(const RectTransform& cell) const;
+        RectTransform& Rectangle() const { return Instance->Rectangle(); }
+        void SetDefaultHeight() { DefaultHeight = Rectangle().SizeDelta().y; }
+        /// How much opening has changed its height.
+        float ExpandedDifference() const { return std::abs(Rectangle().SizeDelta().y - DefaultHeight); }
         void SetActive(bool value) const { Instance->Owner().SetActive(value); }
 
         Ref<ScrollViewElement> Instance;

@@ -15,21 +15,29 @@ struct Channel {
     bool startsAtFrom = true;
 };
 
-std::vector<Channel> EnabledChannels(SceneObject& target, const TweenAnimation& animation) {
-    const Channel all[] = {
-        {animation.Move(), [&](Vec3 position) { target.SetLocalPosition(position); },
-         [&](Vec3 to, float seconds, bool) { return TweenLocalMove(target, to, seconds); }, false},
-        {animation.Rotate(), [&](Vec3 degrees) { target.SetLocalRotation(FromEuler(degrees)); },
-         [&](Vec3 to, float seconds, bool isWayBack) {
-             return TweenLocalRotate(target, to, seconds,
-                                     isWayBack ? RotateMode::Fast : animation.Rotate().RotateMode);
-         }},
-        {animation.Scale(), [&](Vec3 scale) { target.SetLocalScale(scale); },
-         [&](Vec3 to, float seconds, bool) { return TweenScale(target, to, seconds); }},
+Channel Move(SceneObject& target, const TweenAnimation::MoveAnimationData& data) {
+    const auto MoveTween = [&](Vec3 to, float seconds, bool) { return TweenLocalMove(target, to, seconds); };
+    return {data, [&](Vec3 position) { target.SetLocalPosition(position); }, MoveTween, false};
+}
+
+Channel Rotate(SceneObject& target, const TweenAnimation::RotateAnimationData& data) {
+    const auto RotateTween = [&](Vec3 to, float seconds, bool isWayBack) {
+        return TweenLocalRotate(target, to, seconds, isWayBack ? RotateMode::Fast : data.RotateMode);
     };
-    std::vector<Channel> enabled;
-    std::ranges::copy_if(all, std::back_inserter(enabled), [](const Channel& c) { return c.data.Enabled; });
-    return enabled;
+    return {data, [&](Vec3 degrees) { target.SetLocalRotation(FromEuler(degrees)); }, RotateTween};
+}
+
+Channel Scale(SceneObject& target, const TweenAnimation::ScaleAnimationData& data) {
+    const auto ScaleTween = [&](Vec3 to, float seconds, bool) { return TweenScale(target, to, seconds); };
+    return {data, [&](Vec3 scale) { target.SetLocalScale(scale); }, ScaleTween};
+}
+
+std::vector<Channel> EnabledChannels(SceneObject& target, const TweenAnimation& animation) {
+    std::vector<Channel> channels;
+    if (animation.Move().Enabled) channels.push_back(Move(target, animation.Move()));
+    if (animation.Rotate().Enabled) channels.push_back(Rotate(target, animation.Rotate()));
+    if (animation.Scale().Enabled) channels.push_back(Scale(target, animation.Scale()));
+    return channels;
 }
 
 /// An empty handle for a channel that takes no time.

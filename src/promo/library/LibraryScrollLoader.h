@@ -16,12 +16,13 @@ public:
     /// Every element must name an app of the catalogue.
     void SetElements(std::vector<LibraryScrollElementInfo> elementsList,
                      std::shared_ptr<DataStoreInfoPlus> dataStoreInfo);
+    bool IsRankingScroll() const { return isRankingScroll; }
+    void SetIsRankingScroll(bool value) { isRankingScroll = value; }
     const std::string& SectionName() const;
     void SetSectionName(std::string name);
     void SetSectionIcon(std::string_view name);
 
     Ref<LibraryIconElement> elementPrefab;
-    bool isRankingScroll = false;
 
 private:
     void Rank(LibraryIconElement& tile, int rank) const;
@@ -32,6 +33,7 @@ private:
     bool showIconNames = false;
     std::shared_ptr<SpriteAtlas> numbersAtlas, categoryIconsAtlas;
 
+    bool isRankingScroll = false;
     std::vector<LibraryScrollElementInfo> elements;
     std::shared_ptr<DataStoreInfoPlus> datastore;  // set together with the elements
 };

@@ -11,36 +11,13 @@ namespace ringlets {
 
 namespace {
 
-/// A row's height, in the page's units, on an upright screen and on one that lies on its side.
-struct RowHeight {
-    float portrait, landscape;
-};
-
-constexpr RowHeight sizeBannerScroll{600, 350};
-constexpr RowHeight sizeBannerScrollOnPhone{500, 310};
-constexpr RowHeight sizePortraitScroll{800, 400};
-constexpr RowHeight sizeRoundIconScroll{500, 240};
-
+constexpr Vec2 kPhoneBannerScroll{0, 500};
+constexpr Vec2 kPhoneBannerScrollLandscape{0, 310};
 constexpr float kFormatScale = 1.3f;
 constexpr float kRankingScale = 1.2f;
 constexpr float kRankingMargin = 40;
 constexpr float kRowSpacing = 20;
 constexpr float kEmptySpacing = 300;
-
-RowHeight HeightsOf(GraphicAssetType type) {
-    if (type == GraphicAssetType::bannerPortrait) return sizePortraitScroll;
-    if (type == GraphicAssetType::roundIcon) return sizeRoundIconScroll;
-    const bool isPhone = ARAssetSelector::currentDeviceAR() == ARAssetSelector::DeviceAR::IPhone;
-    return isPhone ? sizeBannerScrollOnPhone : sizeBannerScroll;
-}
-
-float HeightOf(const SectionInfo& section) {
-    const RowHeight heights = HeightsOf(section.assetTypeValue);
-    float height = TheScreen().Aspect() < 1 ? heights.portrait : heights.landscape;
-    if (section.format == "small") height /= kFormatScale;
-    if (section.format == "big") height *= kFormatScale;
-    return section.isRanking ? height * kRankingScale : height;
-}
 
 void MakeRoomForRanks(ScrollContent& content) {
     content.SetItemSpacing(content.ItemSpacing() * 2);
@@ -62,10 +39,20 @@ void LibraryScrollManager::Describe(Fields& fields) {
     fields("bannerPortraitElement", bannerPortraitElement);
     fields("iconElement", iconElement);
     fields("scrollPageContent", scrollPageContent);
+    fields("sizeBannerScroll", sizeBannerScroll);
+    fields("sizePortraitScroll", sizePortraitScroll);
+    fields("sizeRoundIconScroll", sizeRoundIconScroll);
+    fields("sizeBannerScrollLandscape", sizeBannerScrollLandscape);
+    fields("sizePortraitScrollLandscape", sizePortraitScrollLandscape);
+    fields("sizeRoundIconScrollLandscape", sizeRoundIconScrollLandscape);
 }
 
 void LibraryScrollManager::SetDataStore(std::shared_ptr<DataStoreInfoPlus> dataStoreInfo) {
     datastore = std::move(dataStoreInfo);
+    if (ARAssetSelector::currentDeviceAR() == ARAssetSelector::DeviceAR::IPhone) {
+        sizeBannerScroll = kPhoneBannerScroll;
+        sizeBannerScrollLandscape = kPhoneBannerScrollLandscape;
+    }
     lastSetScrollY = -scrollPageContent->SizeDelta().y;
 }
 
@@ -75,19 +62,19 @@ void LibraryScrollManager::AddSection(const SectionInfo& section,
         section.enableLoop ? infiniteScrollPrefab : genericScrollPrefab, &scrollPageContent->Owner());
     row->SetSectionIcon(section.sectionIcon);
     row->SetSectionName(TitleOf(section));
-    row->isRankingScroll = section.isRanking;
+    row->SetIsRankingScroll(section.isRanking);
     row->elementPrefab = TileTemplate(section.assetTypeValue);
     if (section.enableLoop && section.enableAutoMove)
         row->Owner().GetComponentInChildren<InfiniteScroll>()->SetAutoSlideShow(true);
     if (section.isRanking) MakeRoomForRanks(*row->Owner().GetComponentInChildren<ScrollContent>());
     row->SetElements(std::move(elements), datastore);
 
-    const float height = HeightOf(section);
+    const Vec2 size = RowSize(section);
     RectTransform& rectangle = RectTransform::Of(row->Owner());
-    rectangle.SetSizeDelta({0, height});
+    rectangle.SetSizeDelta(size);
     rectangle.SetAnchoredPosition({0, lastSetScrollY});
-    GrowPage(height + kRowSpacing);
-    lastSetScrollY -= height + kRowSpacing;
+    GrowPage(size.y + kRowSpacing);
+    lastSetScrollY -= size.y + kRowSpacing;
 }
 
 void LibraryScrollManager::AddEmptySpacing() {
@@ -97,6 +84,21 @@ void LibraryScrollManager::AddEmptySpacing() {
 Ref<LibraryIconElement> LibraryScrollManager::TileTemplate(GraphicAssetType type) const {
     if (type == GraphicAssetType::bannerPortrait) return bannerPortraitElement;
     return type == GraphicAssetType::roundIcon ? iconElement : bannerLandscapeElement;
+}
+
+Vec2 LibraryScrollManager::UsualRowSize(GraphicAssetType type) const {
+    const bool isUpright = TheScreen().Aspect() < 1;
+    if (type == GraphicAssetType::bannerPortrait) return isUpright ? sizePortraitScroll : sizePortraitScrollLandscape;
+    if (type == GraphicAssetType::roundIcon) return isUpright ? sizeRoundIconScroll : sizeRoundIconScrollLandscape;
+    return isUpright ? sizeBannerScroll : sizeBannerScrollLandscape;
+}
+
+Vec2 LibraryScrollManager::RowSize(const SectionInfo& section) const {
+    Vec2 size = UsualRowSize(section.assetTypeValue);
+    if (section.format == "small") size /= kFormatScale;
+    if (section.format == "big") size *= kFormatScale;
+    if (section.isRanking) size.y *= kRankingScale;
+    return size;
 }
 
 void LibraryScrollManager::GrowPage(float height) {

@@ -91,8 +91,8 @@ void BannerCarousel::OnUpdate() {
     HandleInput();
     if (!isPanelMovedByUser) HandleInertia();
     AutoMove();
-    RelocateLeftBanner();
-    RelocateRightBanner();
+    RelocatesBanner(true);
+    RelocatesBanner(false);
 }
 
 void BannerCarousel::HandleInput() {
@@ -107,15 +107,22 @@ void BannerCarousel::HandleInput() {
 }
 
 void BannerCarousel::HandlePanelDrag(Vec2 touchPosition) {
-    const Vec2 point = mainCam->ScreenToWorldPoint({touchPosition, 0});
-    isPanelMovedByUser = Rectangle().ContainsWorldPoint(point);
+    isPanelMovedByUser = IsTouchInsideRectTransform(Rectangle(), touchPosition);
     if (!isPanelMovedByUser) return;
     nextSlot = nullptr;
     timeStop = 0;
     if (touchPosition == prevTouchPosition) return;
-    const float deltaX = point.x - mainCam->ScreenToWorldPoint({prevTouchPosition, 0}).x;
+    const float deltaX = ScreenPointsToWorldDistance(prevTouchPosition, touchPosition).x;
     MoveAllBanner(deltaX);
     bannerVel = std::clamp(deltaX / DeltaTime(), -MaxScrollVel, MaxScrollVel);
+}
+
+bool BannerCarousel::IsTouchInsideRectTransform(const RectTransform& rect, Vec2 touchPosition) const {
+    return rect.ContainsWorldPoint(Vec2{mainCam->ScreenToWorldPoint({touchPosition, 0})});
+}
+
+Vec2 BannerCarousel::ScreenPointsToWorldDistance(Vec2 previous, Vec2 current) const {
+    return mainCam->ScreenToWorldPoint({current, 0}) - mainCam->ScreenToWorldPoint({previous, 0});
 }
 
 void BannerCarousel::HandleInertia() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
@@ -49,9 +48,13 @@ private:
 
     void HandleInput();
     void HandlePanelDrag(Vec2 touchPosition);
+    bool IsTouchInsideRectTransform(const RectTransform& rect, Vec2 touchPosition) const;
+    Vec2 ScreenPointsToWorldDistance(Vec2 previous, Vec2 current) const;
     void HandleInertia();
     void AutoMove();
     void MoveAllBanner(float worldDeltaX);
+    /// Moves the slots that have left by one end, the left one for `sx`, to the other.
+    void RelocatesBanner(bool sx) { sx ? RelocateLeftBanner() : RelocateRightBanner(); }
     void RelocateLeftBanner();
     void RelocateRightBanner();
     void MoveIndex(int step);

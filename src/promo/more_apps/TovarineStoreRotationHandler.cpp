@@ -62,6 +62,10 @@ void TovarineStoreRotationHandler::OnDeviceChange(bool phone) {
     Start(UpdateScaling());
 }
 
+std::vector<Ref<Text>> TovarineStoreRotationHandler::CellsTexts() const {
+    return grid->Owner().GetComponentsInChildren<Text>();
+}
+
 const TovarineStoreRotationHandler::ScaleData& TovarineStoreRotationHandler::CurrentScale() const {
     if (isPhone) return IsPortrait() ? phonePortrait : phoneLandscape;
     return IsPortrait() ? tabletPortrait : tabletLandscape;
@@ -85,7 +89,7 @@ Routine TovarineStoreRotationHandler::UpdateScaling() {
 void TovarineStoreRotationHandler::ScaleGrid(float multiplier) {
     grid->spacing = gridSpacing * multiplier;
     grid->cellSize = gridSize * multiplier;
-    for (const auto& title : grid->Owner().GetComponentsInChildren<Text>())
+    for (const auto& title : CellsTexts())
         title->fontSize = iconFontSize * multiplier;
 }
 

@@ -7,6 +7,7 @@ namespace ringlets {
 class CanvasScaler;
 class GridLayoutGroup;
 class RectTransform;
+class Text;
 class TovarineStorePage;
 
 /// Fits the more-apps page to a phone or a tablet, upright or on its side.
@@ -23,6 +24,8 @@ public:
 
     void OnOrientationChange(float newRatio);
     void OnDeviceChange(bool phone);
+    /// The icons' titles.
+    std::vector<Ref<Text>> CellsTexts() const;
 
 private:
     struct ScaleData {

@@ -17,6 +17,12 @@ struct FAQSignals {
 
 }  // namespace
 
+void ShowParagraph(Text& label, std::string text) {
+    const bool isArabic = LocalizationManager::Instance()->getShortLanguage() == "ar";
+    label.alignment = isArabic ? Alignment::TopRight : Alignment::TopLeft;
+    label.text = std::move(text);
+}
+
 Signal<const std::string&, const std::string&>& FAQEntry::btnToFAQAnswerPressed() {
     return AppState<FAQSignals>().answerPressed;
 }

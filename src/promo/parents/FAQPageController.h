@@ -7,6 +7,10 @@ namespace ringlets {
 
 class Button;
 class FAQPageController;
+class Text;
+
+/// Fills a label that starts at its top left corner, or at its top right one in Arabic.
+void ShowParagraph(Text& label, std::string text);
 
 /// The row of one question. It grows with its text.
 class FAQEntry final : public Component {

@@ -18,7 +18,7 @@ Routine BannerManagerPlus::GetAssetFromWebAndSaveInCache(std::string webImageURL
 }
 
 bool BannerManagerPlus::CheckAllImagesInCache() const {
-    return std::ranges::all_of(dataStore->GetAllIconsPath(), CheckIfImageExists);
+    return std::ranges::all_of(OrluxExtensions::Distinct(dataStore->GetAllIconsPath()), CheckIfImageExists);
 }
 
 Routine BannerManagerPlus::DoCheck() {
@@ -48,7 +48,7 @@ std::vector<std::string> BannerManagerPlus::ImagesToDownload() const {
     return OrluxExtensions::Distinct(urls);
 }
 
-std::string BannerManagerPlus::ReadFromBundle() const {
+std::string BannerManagerPlus::ReadFromFakeBundle() {
     std::optional<Bytes> text = LoadTextResource("Framework/fake_data");
     if (!text) text = LoadTextResource("fake_data");
     return ToText(text.value_or(Bytes{}));

@@ -23,7 +23,8 @@ private:
     Routine UpdateAppDescriptions() { return appsDescriptionDictionary.Update(); }
     HttpRequest DocumentRequest() const override;
     std::vector<std::string> ImagesToDownload() const override;
-    std::string ReadFromBundle() const override;
+    std::string ReadFromBundle() const override { return ReadFromFakeBundle(); }
+    static std::string ReadFromFakeBundle();
 
     OnlineTexts appsDescriptionDictionary{"appDescriptions_localizations", "appDescriptionsCache.json", 0};
 };

@@ -33,6 +33,8 @@ protected:
 struct bannerInfo : StoreItem {
     /// 0, or -1 for an item that is to be dropped.
     int deserialize(const XmlNode& node);
+    /// Does nothing: the local copy is the document as it came.
+    void writeNode(XmlNode& node) const {}
 
     std::string description;
 };

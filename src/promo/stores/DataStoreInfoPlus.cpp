@@ -30,6 +30,7 @@ std::optional<GameIconsInfo> ReadApp(const Json& json) {
         const auto type = EnumFromName<GraphicAssetType>(TextOf(asset, "assetType"));
         if (!type) return std::nullopt;
         app.assets.push_back({*type, TextOf(asset, "assetPath")});
+        app.allAssetsPath[*type].push_back(app.assets.back().assetPath);
     }
     return app;
 }
@@ -56,14 +57,25 @@ std::optional<SectionInfo> ReadSection(const Json& json) {
     return section;
 }
 
+/// None when the member is no array, or `read` refuses one of its elements.
+template <class Record>
+std::optional<std::vector<Record>> ReadAll(const Json& member, std::optional<Record> (*read)(const Json&)) {
+    if (!member.is_array()) return std::nullopt;
+    std::vector<Record> records;
+    for (const Json& json : member) {
+        std::optional<Record> record = read(json);
+        if (!record) return std::nullopt;
+        records.push_back(std::move(*record));
+    }
+    return records;
+}
+
 }  // namespace
 
 std::string GameIconsInfo::AssetPath(GraphicAssetType type, int index) const {
-    int position = 0;
-    for (const AssetDefinition& asset : assets) {
-        if (asset.assetTypeValue == type && position++ == index) return asset.assetPath;
-    }
-    return "";
+    const auto paths = allAssetsPath.find(type);
+    const bool isListed = paths != allAssetsPath.end() && index >= 0 && index < std::ssize(paths->second);
+    return isListed ? paths->second[index] : "";
 }
 
 std::string AssetRefInSection::ToString() const {
@@ -76,19 +88,23 @@ std::string SectionInfo::ToString() const {
     return text;
 }
 
-bool DataStoreInfoPlus::Parse(std::string_view text) {
+std::optional<DocumentInfo> DocumentInfo::Read(std::string_view text) {
     const Json document = ParseJson(text).value_or(Json());
-    for (const Json& json : ListOf(document, "list")) {
-        const std::optional<GameIconsInfo> app = ReadApp(json);
-        if (!app || !allAppsInfo.emplace(app->appName, *app).second) return false;
+    auto list = ReadAll(Member(document, "list"), ReadApp);
+    auto sections = ReadAll(Member(document, "sections"), ReadSection);
+    if (!list || !sections) return std::nullopt;
+    return DocumentInfo{std::move(*list), std::move(*sections), TextOf(document, "checkDate")};
+}
+
+bool DataStoreInfoPlus::Parse(std::string_view text) {
+    std::optional<DocumentInfo> document = DocumentInfo::Read(text);
+    if (!document || document->list.empty()) return false;
+    for (const GameIconsInfo& app : document->list) {
+        if (!allAppsInfo.emplace(app.appName, app).second) return false;
     }
-    for (const Json& json : ListOf(document, "sections")) {
-        std::optional<SectionInfo> section = ReadSection(json);
-        if (!section) return false;
-        sections.push_back(std::move(*section));
-    }
-    check = TextOf(document, "checkDate");
-    return !allAppsInfo.empty() && Member(document, "sections").is_array();
+    sections = std::move(document->sections);
+    check = std::move(document->checkDate);
+    return true;
 }
 
 std::string DataStoreInfoPlus::ToString() const {
@@ -122,12 +138,17 @@ std::shared_ptr<Sprite> DataStoreInfoPlus::SpriteAt(std::string_view path) const
 }
 
 void DataStoreInfoPlus::LoadAllSprite() {
+    std::map<std::string, std::shared_ptr<Sprite>> byPath;
+    const auto load = [&](const std::string& path) {
+        const auto [known, isNew] = byPath.try_emplace(path);
+        if (isNew) known->second = ImageCache::Read(path);
+        if (!known->second && usePlaceHolder) known->second = ImageCache::Placeholder(path);
+        return known->second;
+    };
     for (const SectionInfo& section : sections) {
         for (const AssetRefInSection& entry : section.assets) {
-            if (sprites.contains(&entry)) continue;
-            const std::string path = GetIconFullPath(entry, section.assetTypeValue);
-            const auto cached = ImageCache::Read(path);
-            sprites[&entry] = cached || !usePlaceHolder ? cached : ImageCache::Placeholder(path);
+            if (!sprites.contains(&entry))
+                sprites[&entry] = load(GetIconFullPath(entry, section.assetTypeValue));
         }
     }
 }

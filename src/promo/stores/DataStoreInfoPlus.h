@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct GameIconsInfo {
     std::vector<std::string> tags;
     std::vector<AssetDefinition> assets;
     std::string linkiOS, linkAndroid, linkAmazon;
+    std::map<GraphicAssetType, std::vector<std::string>> allAssetsPath;  // the addresses of `assets`, by type
 };
 
 /// One entry of a section: an app, and which of its sets of pictures to show.
@@ -54,6 +56,16 @@ struct SectionInfo {
     std::vector<AssetRefInSection> assets;
 };
 
+/// The catalogue as the web service sends it.
+struct DocumentInfo {
+    /// None for a text of another shape, or with an unknown type of picture.
+    static std::optional<DocumentInfo> Read(std::string_view text);
+
+    std::vector<GameIconsInfo> list;
+    std::vector<SectionInfo> sections;
+    std::string checkDate;
+};
+
 /// The JSON catalogue of the maker's apps. Its sections may name apps and pictures that it lacks.
 struct DataStoreInfoPlus {
     bool Parse(std::string_view text);
@@ -69,6 +81,7 @@ struct DataStoreInfoPlus {
     std::vector<std::string> GetAllIconsPath() const;
     /// From the built-in drawings for the placeholder catalogue, else from the cache; null when missing.
     std::shared_ptr<Sprite> SpriteAt(std::string_view path) const;
+    /// Entries that show the same picture share one sprite.
     void LoadAllSprite();
     void UnLoadAllSprite();
 

@@ -1,7 +1,6 @@
 #include "promo/stores/OnlineTexts.h"
 
 #include "engine/Engine.h"
-#include "engine/ui/Text.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/storage/Serializer.h"
 #include "framework/utility/Network.h"
@@ -79,12 +78,6 @@ Routine OnlineTexts::GetOdsDataFromUri(std::string uri) {
     } catch (const Error& error) {
         LogWarning("The texts of ", resource, " stay as they are: ", error.what());
     }
-}
-
-void ShowParagraph(Text& label, std::string text) {
-    const bool isArabic = LocalizationManager::Instance()->getShortLanguage() == "ar";
-    label.alignment = isArabic ? Alignment::TopRight : Alignment::TopLeft;
-    label.text = std::move(text);
 }
 
 }  // namespace ringlets

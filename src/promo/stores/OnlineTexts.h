@@ -8,8 +8,6 @@
 
 namespace ringlets {
 
-class Text;
-
 /// A built-in table of texts that a sheet of the maker's spreadsheet replaces, with a cache for offline runs.
 class OnlineTexts {
 public:
@@ -35,8 +33,5 @@ private:
     OdsReader::TableChoice sheet;
     Ref<LocalizationsDictionary> table;
 };
-
-/// Fills a label that starts at its top left corner, or at its top right one in Arabic.
-void ShowParagraph(Text& label, std::string text);
 
 }  // namespace ringlets
