@@ -88,6 +88,8 @@ TEST_F(HubTest, RowsScrollInsideThePage) {
 }
 
 TEST_F(HubTest, AnEndlessRowRestsWithATileInTheMiddleAndOneToEachSide) {
+    ServeCatalogue({App("a")},
+                   {Section("bannerLandscape", {"a"}, {{"enableLoop", true}, {"format", "big"}})});
     OpenLibrary();
     for (const char* drag : {"wait 0.1", "drag 0.9,0.72 0.1,0.72 0.3", "drag 0.1,0.72 0.9,0.72 0.15"}) {
         for (int i = 0; i < 4; ++i) Play(Concat(drag, "\nwait 1"));

@@ -9,7 +9,7 @@
 namespace ringlets {
 
 /// Lays its children out, once, as a row or a column of cells the size of the first. A row counts
-/// from the content's pivot, which belongs on its left edge unless the row starts centred.
+/// from the content's pivot, which belongs on its left edge, as does that of the view around it.
 class ScrollContent final : public UiComponent {
 public:
     void Describe(Fields& fields) override;

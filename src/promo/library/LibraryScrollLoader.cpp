@@ -11,6 +11,7 @@ namespace ringlets {
 namespace {
 
 constexpr int kLastRank = 10;
+constexpr float kTilesOutOfSight = 2;  // one beyond each edge of an endless row
 
 }  // namespace
 
@@ -26,12 +27,22 @@ void LibraryScrollLoader::Describe(Fields& fields) {
 
 Routine LibraryScrollLoader::InstantiateElements(Ref<ScrollContent> scrollContent) {
     while (!datastore) co_await NextFrame{};
-    int count = 0;
-    for (const LibraryScrollElementInfo& element : elements) {
-        const Ref<LibraryIconElement> tile = Instantiate(elementPrefab, &scrollContent->Owner());
-        tile->SetInfo(showIconNames ? datastore->FindApp(element.appName)->appTitle : "", element);
-        if (isRankingScroll) Rank(*tile, ++count);
+    for (int round = RoundsToFill(*scrollContent); round > 0; --round) {
+        int count = 0;
+        for (const LibraryScrollElementInfo& element : elements) {
+            const Ref<LibraryIconElement> tile = Instantiate(elementPrefab, &scrollContent->Owner());
+            tile->SetInfo(showIconNames ? datastore->FindApp(element.appName)->appTitle : "", element);
+            if (isRankingScroll) Rank(*tile, ++count);
+        }
     }
+}
+
+int LibraryScrollLoader::RoundsToFill(const ScrollContent& content) const {
+    const Vec2 view = content.Rectangle().Size();
+    if (!content.IsScrollInfinite() || elements.empty() || view.y <= 0) return 1;
+    const Vec2 tile = RectTransform::Of(elementPrefab->Owner()).SizeDelta();
+    const float step = tile.x * view.y / tile.y + content.ItemSpacing();
+    return ToInt(std::ceil((view.x / step + kTilesOutOfSight) / static_cast<float>(elements.size())));
 }
 
 void LibraryScrollLoader::Rank(LibraryIconElement& tile, int rank) const {

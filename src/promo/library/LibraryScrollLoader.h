@@ -25,6 +25,8 @@ public:
     Ref<LibraryIconElement> elementPrefab;
 
 private:
+    /// How often an endless row must repeat its elements to show no gap; 1 for any other row.
+    int RoundsToFill(const ScrollContent& content) const;
     void Rank(LibraryIconElement& tile, int rank) const;
 
     Ref<Text> sectionName;

@@ -88,8 +88,10 @@ Ref<LibraryIconElement> LibraryScrollManager::TileTemplate(GraphicAssetType type
 
 Vec2 LibraryScrollManager::UsualRowSize(GraphicAssetType type) const {
     const bool isUpright = TheScreen().Aspect() < 1;
-    if (type == GraphicAssetType::bannerPortrait) return isUpright ? sizePortraitScroll : sizePortraitScrollLandscape;
-    if (type == GraphicAssetType::roundIcon) return isUpright ? sizeRoundIconScroll : sizeRoundIconScrollLandscape;
+    if (type == GraphicAssetType::bannerPortrait)
+        return isUpright ? sizePortraitScroll : sizePortraitScrollLandscape;
+    if (type == GraphicAssetType::roundIcon)
+        return isUpright ? sizeRoundIconScroll : sizeRoundIconScrollLandscape;
     return isUpright ? sizeBannerScroll : sizeBannerScrollLandscape;
 }
 

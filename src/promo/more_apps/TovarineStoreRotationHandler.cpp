@@ -89,8 +89,7 @@ Routine TovarineStoreRotationHandler::UpdateScaling() {
 void TovarineStoreRotationHandler::ScaleGrid(float multiplier) {
     grid->spacing = gridSpacing * multiplier;
     grid->cellSize = gridSize * multiplier;
-    for (const auto& title : CellsTexts())
-        title->fontSize = iconFontSize * multiplier;
+    for (const auto& title : CellsTexts()) title->fontSize = iconFontSize * multiplier;
 }
 
 // The banners' height above the middle of the screen is taken for their depth below its top, which holds
