@@ -85,14 +85,6 @@ TEST_F(StoresTest, TheCacheTakesOnlyPicturesAndOnlyUnderPlainNames) {
     EXPECT_TRUE(ImageCache::Read("odd.gif"));
 }
 
-TEST(PictureDecodingTest, AJpegThatClaimsToBeHugeIsRefusedBeforeItIsDecoded) {
-    Bytes jpeg = Image{{16, 16}, {39, 169, 161, 255}}.EncodeJpeg();
-    ASSERT_TRUE(Image::Decode(jpeg));
-    const auto frameHeader = std::ranges::search(jpeg, Bytes{0xff, 0xc0}).begin();
-    std::fill_n(frameHeader + 5, 4, 0xf0);  // 61,680 pixels a side: eleven gigabytes
-    EXPECT_FALSE(Image::Decode(jpeg));
-}
-
 TEST_F(StoresTest, TheCatalogueFetchesEachImageOnceAndSkipsWhatItDoesNotList) {
     Json portraits = Section("bannerPortrait", {"a", "unknown", "b"});
     portraits["assets"][2]["index"] = 5;

@@ -49,7 +49,7 @@ IVec2 JpegSize(std::span<const std::uint8_t> bytes) {
         const int marker = bytes[at + 1];
         const bool isTable = marker == 0xc4 || marker == 0xcc;
         if (marker >> 4 == 0xc && !isTable) return {word(at + kWidthAt), word(at + kHeightAt)};
-        if (!isTable && marker < 0xdb) break;  // a marker without a length could hide the true header
+        if (!isTable && marker < 0xdb) break;         // a marker without a length could hide the true header
         at += marker == 0xff ? 1 : 2 + word(at + 2);  // past a fill byte, or a whole segment
     }
     return {0, 0};
