@@ -56,6 +56,7 @@ TEST_P(TouchSizeTest, NothingIsTooSmallForAChildsFinger) {
     ExpectRoomForFingers("tap Skip\nuntil scene Cover_Scene\nload Config_Scene\nwait 1");
     ExpectRoomForFingers("load Play_Scene\nwait 3");
     ExpectRoomForFingers("load TovarineStore\nwait 1");
+    ExpectRoomForFingers("load Painting_Scene\nwait 1");
     ExpectRoomForFingers("load Main_Scene\nwait 1");
     ExpectRoomForFingers("tap Clown\nuntil scene Game_Scene\nwait 2");
     constexpr const char* kNextSlot = "drag 0.8,0.08 0.3,0.08 0.2\nwait 1\n";
