@@ -3,9 +3,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/touch/TouchObject2D.h"
 #include "framework/widgets/ButtonBase.h"
+#include "painting/bars/ButtonPaint.h"
 #include "support/GameTest.h"
 
 namespace ringlets {
@@ -15,7 +16,7 @@ constexpr float kSmallestShare = 0.09f;  // of the screen's width
 
 /// The shorter side, in pixels, of the area in which an object takes a finger; 0 if it takes none.
 float TouchSide(SceneObject& object) {
-    if (object.GetComponent<ButtonBase>() || object.GetComponent<Button>()) {
+    if (object.GetComponent<ButtonBase>() || object.GetComponent<Button>() || object.GetComponent<ButtonPaint>()) {
         const auto rectangle = object.GetComponent<RectTransform>();
         const Vec2 unitsPerPixel = rectangle->ScreenToLocal(rectangle->ScreenCenter() + Vec2{1, 0}) -
                                    rectangle->ScreenToLocal(rectangle->ScreenCenter());
