@@ -16,7 +16,8 @@ constexpr float kSmallestShare = 0.09f;  // of the screen's width
 
 /// The shorter side, in pixels, of the area in which an object takes a finger; 0 if it takes none.
 float TouchSide(SceneObject& object) {
-    if (object.GetComponent<ButtonBase>() || object.GetComponent<Button>() || object.GetComponent<ButtonPaint>()) {
+    if (object.GetComponent<ButtonBase>() || object.GetComponent<Button>() ||
+        object.GetComponent<ButtonPaint>()) {
         const auto rectangle = object.GetComponent<RectTransform>();
         const Vec2 unitsPerPixel = rectangle->ScreenToLocal(rectangle->ScreenCenter() + Vec2{1, 0}) -
                                    rectangle->ScreenToLocal(rectangle->ScreenCenter());
