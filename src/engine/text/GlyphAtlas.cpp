@@ -7,7 +7,7 @@ namespace ringlets {
 
 namespace {
 
-constexpr int kPageSize = 1024;  // pixels
+constexpr int kPageSize = 512;  // pixels
 constexpr int kMargin = 1;       // clear pixels around a glyph, so that filtering fades its edge out
 constexpr float kSmallestSize = 8, kLargestSize = 256;
 constexpr float kSizesPerOctave = 4;

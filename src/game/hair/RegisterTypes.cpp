@@ -7,6 +7,7 @@
 #include "game/hair/HairHelpers.h"
 #include "game/hair/HairObject.h"
 #include "game/hair/JSONHair.h"
+#include "game/hair/LockRenderer.h"
 #include "game/hair/ManualEmitter.h"
 #include "game/hair/Scalp.h"
 #include "game/hair/TextureSwapper.h"
@@ -15,7 +16,7 @@ namespace ringlets {
 
 void RegisterHairTypes(TypeRegistry& types) {
     types.Add<HairHead, HairHeadAnimal, HairTextureHandler, Scalp>();
-    types.Add<HairObject, HairDrag, CustomLineRenderer, HairGlitterEffect, JSONHair, ManualEmitter>();
+    types.Add<HairObject, HairDrag, CustomLineRenderer, HairGlitterEffect, JSONHair, LockRenderer, ManualEmitter>();
     types.Add<HairStyleSaver, ResizingCollider, MantainPosition, TextureSwapper>();
 }
 

@@ -92,8 +92,14 @@ void ControllerPhotoScene::TakePhoto() {
     Grandma->StopGrandma();
     PhotoAudio->PlaySound();
     Logo->color = kWhite;
-    Post(EventGame::evPolaroidLoadPhoto, PngMaker->MakePngFromCamera(cData.Filename, kPhotoPixels));
+    Start(ShowPhoto(PngMaker->MakePngFromCamera(cData.Filename, kPhotoPixels)));
     Logo->color = kWhite.WithAlpha(0);
+}
+
+Routine ControllerPhotoScene::ShowPhoto(Bytes png) {
+    // Encoding and decoding in one frame would make the flash stutter.
+    co_await NextFrame{};
+    Post(EventGame::evPolaroidLoadPhoto, std::move(png));
 }
 
 void ControllerPhotoScene::DiscardPhoto() {

@@ -22,6 +22,7 @@ public:
 
 private:
     void TakePhoto();
+    Routine ShowPhoto(Bytes png);
     void DiscardPhoto();
     void ConfirmPhoto();
     /// False when the disk refused; the gallery is then as it was.
