@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
@@ -11,13 +12,68 @@ namespace ringlets {
 
 namespace {
 
-constexpr int kMaxDepth = 64;
+constexpr std::size_t kMaxDepth = 64;
 const Json kNull;
 
-bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) throw Error{"nested too deeply"};
-    return true;
-}
+/// Builds a document from the parser's events. The library's own builder knows no limit of depth, and copies
+/// all that an object holds each time it grows, which takes most of the time of reading a character.
+class Builder final : public Json::json_sax_t {
+public:
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(value); }
+    bool binary(binary_t& value) override { return Add(value); }
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        auto& members = open.back()->get_ref<Json::object_t&>();
+        if (members.size() == members.capacity()) Grow(members);
+        next = &members[name];
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
+        throw Error{error.what()};
+    }
+
+    Json document;
+
+private:
+    static void Grow(Json::object_t& members) {
+        constexpr std::size_t kFirstRoom = 6;
+        Json::object_t larger;
+        larger.reserve(std::max(2 * members.size(), kFirstRoom));
+        for (auto& [name, value] : members) larger.emplace_back(name, std::move(value));
+        members.swap(larger);
+    }
+
+    bool Add(Json value) {
+        if (!open.empty() && open.back()->is_array()) next = &open.back()->emplace_back();
+        *next = std::move(value);
+        return true;
+    }
+
+    bool Open(Json container) {
+        if (open.size() > kMaxDepth) throw Error{"nested too deeply"};
+        Add(std::move(container));
+        open.push_back(next);
+        return true;
+    }
+
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    std::vector<Json*> open;  // the outermost first
+    Json* next = &document;
+};
 
 double NumberIn(const std::string& text) {
     double number = 0;
@@ -35,7 +91,9 @@ Number Narrowed(double number) {
 
 std::optional<Json> ParseJson(std::string_view text, std::string* problem) {
     try {
-        return std::make_optional<Json>(Json::parse(text, RefuseDeepNesting, true, true));
+        Builder builder;
+        Json::sax_parse(text, &builder, Json::input_format_t::json, true, true);
+        return std::make_optional<Json>(std::move(builder.document));
     } catch (const std::exception& error) {
         if (problem) *problem = error.what();
         return std::nullopt;

@@ -8,7 +8,7 @@ namespace ringlets {
 namespace {
 
 constexpr int kPageSize = 512;  // pixels
-constexpr int kMargin = 1;       // clear pixels around a glyph, so that filtering fades its edge out
+constexpr int kMargin = 1;      // clear pixels around a glyph, so that filtering fades its edge out
 constexpr float kSmallestSize = 8, kLargestSize = 256;
 constexpr float kSizesPerOctave = 4;
 

@@ -16,7 +16,8 @@ namespace ringlets {
 
 void RegisterHairTypes(TypeRegistry& types) {
     types.Add<HairHead, HairHeadAnimal, HairTextureHandler, Scalp>();
-    types.Add<HairObject, HairDrag, CustomLineRenderer, HairGlitterEffect, JSONHair, LockRenderer, ManualEmitter>();
+    types.Add<HairObject, HairDrag, CustomLineRenderer, HairGlitterEffect, JSONHair, LockRenderer,
+              ManualEmitter>();
     types.Add<HairStyleSaver, ResizingCollider, MantainPosition, TextureSwapper>();
 }
 

@@ -206,6 +206,9 @@ TEST(ImageTest, EncodesUprightAndRefusesDamagedFiles) {
     std::fill_n(image.pixels.begin(), 16 * 16, kBlue.ToBytes());
     Bytes png = image.EncodePng();
     EXPECT_EQ(Image::Decode(png), image);
+    Image opaque{{3, 2}, kBlue.ToBytes()};  // written without alpha
+    opaque.At(2, 0) = {250, 7, 90, 255};
+    EXPECT_EQ(Image::Decode(opaque.EncodePng()), opaque);
     EXPECT_THAT(Image::Decode(image.EncodeJpeg(95)).value().At(8, 2), IsColor(kBlue, 8));
 
     Bytes huge = image.EncodeJpeg(95);
