@@ -29,7 +29,6 @@ public:
     void ResetTrigger(std::string_view name) { SetInteger(name, 0); }
     void ResetAllTriggers();
     void SetBool(std::string_view name, bool value) { SetInteger(name, value ? 1 : 0); }
-    bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
 

@@ -232,15 +232,6 @@ Tween Tween::Insert(const Tween& tween, bool joinsLast) const {
     return *this;
 }
 
-Tween Tween::AppendInterval(float seconds) const {
-    if (const auto live = node.lock()) live->duration += std::max(seconds, 0.0f);
-    return *this;
-}
-
-Tween Tween::AppendCallback(std::function<void()> callback) const {
-    return Append(Sequence().OnComplete(std::move(callback)));
-}
-
 void Tween::Kill(bool complete) const {
     if (IsActive()) KillNode(*node.lock(), complete);
 }

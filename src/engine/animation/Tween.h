@@ -49,8 +49,6 @@ public:
     Tween Append(const Tween& tween) const;
     /// Adds a tween that starts together with the one appended last.
     Tween Join(const Tween& tween) const;
-    Tween AppendInterval(float seconds) const;
-    Tween AppendCallback(std::function<void()> callback) const;
 
     /// Stops where it is; with `complete`, first jumps to the end and calls the completion.
     void Kill(bool complete = false) const;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "engine/core/Error.h"
 #include "engine/core/Fiber.h"
 #include "engine/core/Waits.h"
 
@@ -84,11 +85,12 @@ public:
 
     /// The value of a task that is done; throws what it threw.
     T Result() const {
+        if (!IsDone()) throw Error{"A task has no result until it is done: await it, or test IsDone first."};
         state->RethrowFailure();
         if constexpr (!std::is_void_v<T>) return state->value.value();
     }
 
-    bool await_ready() const { return IsDone(); }
+    bool await_ready() const { return !state || IsDone(); }
     template <class Promise>
     void await_suspend(std::coroutine_handle<Promise> frame) const {
         frame.promise().fiber->SuspendOn(*state);

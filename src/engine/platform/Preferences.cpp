@@ -57,10 +57,6 @@ void Preferences::Set(std::string_view key, Value value) {
     isChanged = true;
 }
 
-void Preferences::DeleteKey(std::string_view key) {
-    isChanged |= values.erase(std::string{key}) > 0;
-}
-
 void Preferences::DeleteAll() {
     values.clear();
     isChanged = true;

@@ -27,7 +27,6 @@ public:
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string{value}); }
-    void DeleteKey(std::string_view key);
     void DeleteAll();
 
     /// Writes the file if anything changed. After a failure the next call tries again.

@@ -21,7 +21,6 @@ public:
     /// `properties` are copied now; the mesh and the material are read by `Execute`.
     void DrawMesh(std::shared_ptr<const Mesh> mesh, const Mat4& transform,
                   std::shared_ptr<const Material> material, const PropertyBlock& properties = {});
-    std::size_t DrawCount() const { return draws.size(); }
 
     void Execute();
 

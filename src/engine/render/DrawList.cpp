@@ -85,15 +85,6 @@ void DrawList::AddQuad(const Texture* texture, const Rect& rect, const Rect& uv,
     AddRect(texture, rect, uv, Tinted(color), state.blending);
 }
 
-void DrawList::AddQuads(const Texture* texture, std::span<const Vertex> corners) {
-    for (; corners.size() >= 4; corners = corners.subspan(4)) {
-        const auto placed = [&](int i) {
-            return Vertex{ToView(corners[i].position), corners[i].uv, Tinted(corners[i].color)};
-        };
-        AddViewQuad(texture, {placed(0), placed(1), placed(2), placed(3)}, state.blending);
-    }
-}
-
 void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> points,
                             std::span<const int> triangles) {
     if (!AddIndices(texture, triangles, points.size(), state.blending)) return;

@@ -46,8 +46,6 @@ public:
     // Positions are local. A null texture means the material's, or else plain white.
     void AddSprite(const Sprite& sprite, const Color& color = kWhite);
     void AddQuad(const Texture* texture, const Rect& rect, const Rect& uv, const Color& color = kWhite);
-    /// Four vertices a quad, in order around it.
-    void AddQuads(const Texture* texture, std::span<const Vertex> corners);
     /// Three indices a triangle; one out of range hides them all.
     void AddTriangles(const Texture* texture, std::span<const Vertex> points, std::span<const int> triangles);
     void AddMesh(const Mesh& mesh, const Texture* texture = nullptr);

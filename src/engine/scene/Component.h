@@ -81,22 +81,24 @@ template <class Hook>
 concept InheritedHook = std::same_as<Hook, void (Component::*)()>;
 
 template <class T>
-constexpr ComponentType TypeOf() {
-    return {.make = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-            .order = T::kOrder,
-            .hasPhysicsStep = !requires {{&T::OnPhysicsStep} -> InheritedHook;
+concept InheritsPhysicsStep = InheritedHook<decltype(&T::OnPhysicsStep)>;
+template <class T>
+concept InheritsUpdate = InheritedHook<decltype(&T::OnUpdate)>;
+template <class T>
+concept InheritsLateUpdate = InheritedHook<decltype(&T::OnLateUpdate)>;
+
+template <class T>
+std::unique_ptr<Component> MakeComponent() {
+    return std::make_unique<T>();
 }
-, .hasUpdate = !requires {
-    { &T::OnUpdate } -> InheritedHook;
-}, .hasLateUpdate = !requires {
-    { &T::OnLateUpdate } -> InheritedHook;
-}
-};  // namespace detail
-}  // namespace ringlets
 
 }  // namespace detail
 
 template <class T>
-inline constexpr ComponentType kComponentType = detail::TypeOf<T>();
+inline constexpr ComponentType kComponentType{.make = detail::MakeComponent<T>,
+                                              .order = T::kOrder,
+                                              .hasPhysicsStep = !detail::InheritsPhysicsStep<T>,
+                                              .hasUpdate = !detail::InheritsUpdate<T>,
+                                              .hasLateUpdate = !detail::InheritsLateUpdate<T>};
 
 }  // namespace ringlets

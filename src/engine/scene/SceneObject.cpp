@@ -42,10 +42,6 @@ bool SceneObject::IsTemplate() const {
     return !Holder().activeSelf;
 }
 
-bool SceneObject::IsKeptAcrossScenes() const {
-    return &Holder() == TheWorld().keptRoot.get();
-}
-
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (parent && parent->IsWithin(ancestor));
 }

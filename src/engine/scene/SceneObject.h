@@ -48,7 +48,6 @@ public:
     void SetParent(const Ref<SceneObject>& newParent, Keep keep = Keep::World);
     /// Makes the object a root that survives scene loads.
     void KeepAcrossScenes();
-    bool IsKeptAcrossScenes() const;
     /// Whether it is `ancestor` or lies below it.
     bool IsWithin(const SceneObject& ancestor) const;
     int ChildCount() const { return static_cast<int>(children.size()); }

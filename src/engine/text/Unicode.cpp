@@ -90,10 +90,6 @@ std::string EncodeUtf8(std::u32string_view codePoints) {
     return text;
 }
 
-std::size_t CountCodePoints(std::string_view text) {
-    return DecodeUtf8(text).size();
-}
-
 std::string FirstCodePoints(std::string_view text, std::size_t count) {
     return EncodeUtf8(DecodeUtf8(text).substr(0, count));
 }

@@ -10,7 +10,6 @@ namespace ringlets {
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view codePoints);
 
-std::size_t CountCodePoints(std::string_view text);
 /// The first `count` code points, or the whole text when it is shorter.
 std::string FirstCodePoints(std::string_view text, std::size_t count);
 std::string ReverseCodePoints(std::string_view text);

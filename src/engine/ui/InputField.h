@@ -14,8 +14,6 @@ public:
     void OnUpdate() override;
     void OnDisable() override;
 
-    bool IsFocused() const { return isFocused; }
-
     std::string text;
     /// Raised for what the player types.
     Signal<const std::string&> ValueChanged;

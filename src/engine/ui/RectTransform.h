@@ -49,7 +49,6 @@ public:
     void SetPivot(Vec2 value);
     void SetAnchoredPosition(Vec2 position);
     void SetSizeDelta(Vec2 delta);
-    void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
     void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
     void SetOffsets(Vec2 min, Vec2 max);
     /// Sets the real size on one axis, keeping the anchors.
