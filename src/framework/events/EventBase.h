@@ -66,9 +66,10 @@ RINGLETS_FRAMEWORK_EVENTS(RINGLETS_DEFINE)
 
 /// Every event with its name, for a tool that offers them to an author.
 struct EventListBase {
-    void CreateNamingList() { EventList = Enumeration::GetAllDataFromHierarchy(); }
+    static std::vector<EventBase> SelectCorrectEvents() { return Enumeration::GetAllDataFromHierarchy(); }
+    void CreateNamingList() { EventList = SelectCorrectEvents(); }
 
-    std::vector<EventBase> EventList = Enumeration::GetAllDataFromHierarchy();
+    std::vector<EventBase> EventList = SelectCorrectEvents();
 };
 
 /// In content an event is its name, or "" for none. A name that no catalogue has is an error.
