@@ -84,8 +84,8 @@ TEST_F(StylingToolsTest, EveryColourThatAPortraitAsksForCanBePickedAndSprayed) {
     Open(kColour);
     Play("tap BrushSwitch");
     std::set<std::string> sprayed;
-    for (const char* card :
-         {"Red", "Orange", "Yellow", "Green", "Azure", "Blue", "Violet", "Pink", "Brown", "Black", "White"}) {
+    for (const char* card : {"Red", "Orange", "Yellow", "Green", "Azure", "Blue", "Violet", "Pink", "Brown",
+                             "Black", "White", "Rainbow"}) {
         Play(Concat("tap Deck\nwait 0.6\ntap ", card, "Card\nwait 0.5"));
         for (const float height : {4.0f, 5.5f, 7.0f, 8.5f})
             driver.Drag(Pixels({-7, height}), Pixels({7, height}), 0.7);
