@@ -28,6 +28,10 @@ TEST(NormalizedStructureTest, HasNoBinAtTheVeryEnd) {
     bins.SetValueByPercentage(1, 9);
     EXPECT_EQ(bins.GetDebugValueByIndex(30), 7);
     EXPECT_EQ(bins.GetValueByPercentage(0.97f), 0);
+
+    NormalizedStructure<int> single{1, 1};
+    single.SetValueByPercentage(0.5f, 4);
+    EXPECT_EQ(single.GetDebugValueByIndex(0), 4) << "a single bin is its own last";
 }
 
 using RibbonTest = GameTest;

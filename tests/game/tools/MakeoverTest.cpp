@@ -83,6 +83,27 @@ TEST_F(MakeoverTest, EachCuttingToolChangesTheLengthOfItsOwnStrandsOnly) {
     }
 }
 
+TEST_F(MakeoverTest, NeitherBladeLeavesAStrandLockedAgainstTheNextCut) {
+    Open();
+    const auto head = FindComponent<HairHead>();
+    for (const auto& [button, slot, strand] :
+         {std::tuple{"Blade", 1, head->GetHair()[57]}, {"MustacheBlade", 4, head->GetMustache()[3]}}) {
+        SCOPED_TRACE(button);
+        table->MoveToSlot(slot);
+        Play(Concat("tap ", button, "\nwait 0.1"));
+        // Across the strand, two thirds of the way to its tip.
+        const CustomLineRenderer& line = *strand->LineRenderer();
+        const Vec2 along = line.GetSkeletonWorldPosition(23) - line.GetSkeletonWorldPosition(19);
+        const Vec2 across = Normalized(Vec2{-along.y, along.x});
+        const Vec2 at = line.GetSkeletonWorldPosition(21);
+        const float length = strand->GetLength();
+        Stroke(at - across, at + across, 0.5f);
+        Wait(0.5);
+        ASSERT_LT(strand->GetLength(), length - 0.1f);
+        EXPECT_TRUE(strand->CutHair(line.GetSkeletonWorldPosition(29), 1.45f, nullptr));
+    }
+}
+
 TEST_F(MakeoverTest, OnAnAnimalTheMoustacheToolsWorkOnTheFur) {
     CharacterDataHandler::Instance()->SetCharacterToLoad(
         {Constants::PREFAB_LEONE, "PERSONAGGIO_LEONE_base.json"});
