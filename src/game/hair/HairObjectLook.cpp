@@ -61,8 +61,12 @@ void HairObject::HairWet(Vec2 position, float Distance) {
     bool isUnderShower = false;
     for (int i = 0; i < kControlPointCount; ++i)
         isUnderShower |= std::abs(PointPosition(i).x - position.x) <= Distance;
-    const bool standsUp = PointPosition(3).y > PointPosition(1).y;
-    if (!IsHairVisible() || !isUnderShower || (standsUp && position.y <= PointPosition(1).y)) return;
+    // Water runs down a hanging strand, and reaches one that stands up only from above; a flat one sheds it.
+    constexpr float kNoDirection = 1e-15f;
+    const Vec2 rootToTip = PointPosition(3) - PointPosition(1);
+    const bool takesWater = glm::length(rootToTip) < kNoDirection || rootToTip.y < 0 ||
+                            (rootToTip.y > 0 && position.y > PointPosition(1).y);
+    if (!IsHairVisible() || !isUnderShower || !takesWater) return;
 
     Post(EventGame::evRemoveAttachables, this);
     HairOn();

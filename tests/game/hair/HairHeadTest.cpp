@@ -148,6 +148,34 @@ TEST_F(HairHeadTest, DirtWashesOutOnlyAfterEnoughFoamAndDripsStopWhenDry) {
     EXPECT_FALSE(isAnyEmitting());
 }
 
+TEST_F(HairHeadTest, TheShowerWetsOnlyHairThatWaterCanRunDown) {
+    struct Case {
+        Vec2 heading;      // from the root to the tip
+        float fingerRise;  // of the shower over the strand's second point
+        bool wets;
+    };
+    const Vec3 root = top->Owner().Position();
+    for (const Case& c : {Case{{0, -1}, -5, true}, Case{{0, 1}, 5, true}, Case{{0, 1}, -5, false},
+                          Case{{1, 0}, 5, false}, Case{{-1, 0}, -5, false}}) {
+        SCOPED_TRACE(testing::Message() << c.heading.x << ", " << c.heading.y << " rise " << c.fingerRise);
+        top->ResetWhenCut();
+        const Vec3 step{c.heading, 0};
+        top->SetControlPoints({root, root + step, root + 2.0f * step, root + 3.0f * step}, 1);
+        top->HairWet({root.x, root.y + c.heading.y + c.fingerRise}, kReach);
+        EXPECT_EQ(top->GetWetIndex() > 0, c.wets);
+    }
+}
+
+TEST_F(HairHeadTest, RestoredWetHairKeepsItsShape) {
+    Json tree = Save();
+    tree["children"][57]["WetIndex"] = 0.9;
+    Restore(tree);
+    const Vec2 restored = TipFromRoot();
+    Wait(1);
+    EXPECT_NEAR(top->GetWetIndex(), 0.9, 1e-4);
+    EXPECT_LT(glm::distance(TipFromRoot(), restored), 0.05f);
+}
+
 TEST_F(HairHeadTest, ALookSurvivesSavingAndRearHairKeepsItsShade) {
     const Json base = Save();
     Grow(100);
