@@ -102,6 +102,18 @@ TEST_F(SavingTest, ADiskThatWasFullAllAlongTakesTheFirstTryAfterRoomIsMade) {
     EXPECT_EQ(Gallery().size(), 2u);
 }
 
+TEST_F(SavingTest, ACharacterLeftHalfSavedByAnEarlierGameIsNotSavedInPlaceOfThisOne) {
+    FillGallery(1);
+    TheFiles().WriteText(Folder() / "SavedCharacters/tmp_pg.bytes", "left by a game that was stopped");
+    TheFiles().mayWrite = [](const Path& path, Files::WriteStep) {
+        return path.filename() != "tmp_pg.bytes";
+    };
+    GoToThePolaroid();
+    TheFiles().mayWrite = nullptr;
+    Play("tap Accept\nuntil scene Gallery_Scene");
+    EXPECT_EQ(Gallery().size(), 2u);
+}
+
 TEST_F(SavingTest, AnOverfullIndexShowsItsNewestTwelveAndIsTrimmedByASave) {
     FillGallery(15);
     Load("Gallery_Scene");
