@@ -75,6 +75,39 @@ TEST_F(SavingTest, WhicheverWriteFailsTheGalleryStaysAsItWasAndTheChildCanTryAga
     EXPECT_EQ(Gallery().front(), before[1]);
 }
 
+TEST_F(SavingTest, EachWriteOnTheWayToTheGalleryMayFailAndNeitherPhotoNorPlaceIsLost) {
+    int writes = 0;
+    for (int failing = 0; failing <= writes; ++failing) {
+        SCOPED_TRACE(failing);
+        for (const auto& file : std::filesystem::directory_iterator{Folder()})
+            std::filesystem::remove_all(file);
+        Restart();
+        FillGallery(12);
+        const auto before = Gallery();
+        GoToThePolaroid();
+        // As if this photo earned the clown's place.
+        CharacterDataHandler::Instance()->SetCurrentPref("PrefClown");
+
+        writes = 0;
+        TheFiles().mayWrite = [&](const Path&, Files::WriteStep) { return writes++ != failing; };
+        Play("tap Accept\nwait 0.2");
+        if (Gallery() == before) {
+            Play("until text \"Check your device's disk\"\nexpect scene Photo_Scene");
+            TheFiles().mayWrite = nullptr;
+            Play("until no text disk\nwait 1\ntap Shutter\nwait 1.5\ntap Accept");
+        }
+        Play("until scene Gallery_Scene\nwait 2\nexpect object Clown/Lit");
+        TheFiles().mayWrite = nullptr;
+        const auto after = Gallery();
+        EXPECT_EQ(after.size(), 12u);
+        EXPECT_EQ(after.front(), before[1]);
+        EXPECT_EQ(Preferences{}.GetInt("PrefClown"), 1);
+    }
+    // Three steps each for the photo, the index and the place, the move of the character, the two files
+    // pushed out, and the preferences that the gallery changes.
+    EXPECT_GE(writes, 15);
+}
+
 TEST_F(SavingTest, AtEveryStepOfASaveTheGalleryOnDiskIsWhollyOldOrWhollyNew) {
     FillGallery(12);
     const auto before = Gallery();
