@@ -1,16 +1,25 @@
+#include "drive/TemporaryFolder.h"
 #include "engine/assets/DataFolders.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/storage/JSONSerializer.h"
 #include "framework/storage/Serializer.h"
 #include "game/character/save/CharacterFileLoader.h"
 #include "game/common/Constants.h"
+#include "game/scenes/gallery/SingleGalleryElement.h"
 #include "game/scenes/photo/PhotoFiles.h"
 #include "support/GameTest.h"
 
 namespace ringlets {
 
 namespace {
+
+constexpr auto kRecursive = std::filesystem::copy_options::recursive;
+
+bool IsHung(const Ref<SingleGalleryElement>& place) {
+    return place->GetComponent<SpriteRenderer>()->sprite != nullptr;
+}
 
 class SavingTest : public GameTest {
 protected:
@@ -115,14 +124,30 @@ TEST_F(SavingTest, AtEveryStepOfASaveTheGalleryOnDiskIsWhollyOldOrWhollyNew) {
 
     // What is on disk before each step is what a killed process would leave.
     std::set<std::vector<std::string>> seen;
+    const TemporaryFolder killed;
+    int steps = 0;
     TheFiles().mayWrite = [&](const Path&, Files::WriteStep) {
         seen.insert(Gallery());
+        std::filesystem::copy(Folder(), killed / std::to_string(steps++), kRecursive);
         return true;
     };
     Play("tap Accept\nuntil scene Gallery_Scene");
+    TheFiles().mayWrite = nullptr;
     EXPECT_THAT(seen, testing::UnorderedElementsAre(before, Gallery()));
     EXPECT_FALSE(Files::Exists(PhotoPath(before[0])));
     EXPECT_FALSE(Files::Exists(Folder() / DataFileName(before[0])));
+
+    // The game starts again from each, hangs twelve photos and reopens the newest.
+    for (int step = 0; step < steps; ++step) {
+        SCOPED_TRACE(step);
+        std::filesystem::remove_all(Folder());
+        std::filesystem::copy(killed / std::to_string(step), Folder(), kRecursive);
+        Restart();
+        Load("Gallery_Scene");
+        Wait(1);
+        EXPECT_EQ(std::ranges::count_if(FindComponents<SingleGalleryElement>(), IsHung), 12);
+        Play("tap \"Upper/Line/Knot 1\"\nwait 1.5\ntap Accept\nuntil scene Game_Scene");
+    }
 }
 
 TEST_F(SavingTest, ADiskThatWasFullAllAlongTakesTheFirstTryAfterRoomIsMade) {
