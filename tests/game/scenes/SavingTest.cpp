@@ -7,9 +7,12 @@
 #include "framework/storage/Serializer.h"
 #include "game/character/save/CharacterFileLoader.h"
 #include "game/common/Constants.h"
+#include "game/common/EventGame.h"
+#include "game/scenes/gallery/RopeScroller.h"
 #include "game/scenes/gallery/SingleGalleryElement.h"
 #include "game/scenes/photo/PhotoFiles.h"
 #include "support/GameTest.h"
+#include "support/Gate.h"
 
 namespace ringlets {
 
@@ -237,8 +240,35 @@ TEST_F(SavingTest, ARopeScrollsToItsLastPhotoAndBack) {
     for (int i = 0; i < 4; ++i) Play("drag 0.9,0.22 0.1,0.22 0.6\nwait 1");
     EXPECT_NEAR(FindObject("Lower")->FindDescendant("Knot 6")->Position().x, 5, 0.6f);
     Play("expect no object Accept");
+    // A rope that rests exactly on its limit still comes back.
+    const auto rope = FindObject("Lower")->GetComponent<RopeScroller>();
+    rope->Owner().SetPosition2D({rope->MinX, rope->Owner().Position().y});
     for (int i = 0; i < 4; ++i) Play("drag 0.1,0.22 0.9,0.22 0.6\nwait 1");
     EXPECT_NEAR(FindObject("Lower")->FindDescendant("Knot 1")->Position().x, -5, 0.6f);
+}
+
+TEST_F(SavingTest, TheGalleryIgnoresAnAnswerAboutAPhotoThatWasNeverOpened) {
+    FillGallery(1);
+    Load("Gallery_Scene");
+    Play("wait 1");
+    Post(EventGame::evPolaroidOkConfirmed);
+    Post(EventBase::evKidsControlEndedOk);
+    Play(
+        "wait 5\nexpect scene Gallery_Scene\ntap \"Upper/Line/Knot 1\"\nwait 1.5\ntap Accept\nuntil scene "
+        "Game_Scene");
+}
+
+TEST_F(SavingTest, ASharedPhotoThatCannotBeWrittenShowsTheDiskMessageAndTheNextTryShares) {
+    GoToThePolaroid();
+    TheFiles().mayWrite = [](const Path& path, Files::WriteStep) {
+        return path.filename() != "temp_share_photo.png";
+    };
+    Play("tap Share\nuntil object \"PanelKidsControl(Clone)\"\nwait 1");
+    Play(TapTheRightKey() + "\nuntil text \"Check your device's disk\"\nexpect no file temp_share_photo.png");
+    TheFiles().mayWrite = nullptr;
+    Play("until no text disk\nwait 1\ntap Share\nuntil object \"PanelKidsControl(Clone)\"\nwait 1");
+    Play(TapTheRightKey() +
+         "\nuntil file temp_share_photo.png\nwait 1\ntap Accept\nuntil scene Gallery_Scene");
 }
 
 }  // namespace
