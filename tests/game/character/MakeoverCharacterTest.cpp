@@ -57,6 +57,15 @@ TEST_F(MakeoverCharacterTest, ADressIsWornOnlyWhenDroppedOnTheBodyAndEachBringsT
         EXPECT_TRUE(dress->Owner().Parent()) << "a loose dress is left";
 }
 
+TEST_F(MakeoverCharacterTest, LeftAloneHeFallsAsleepAndATapOnHisHairWakesHim) {
+    Wait(125);
+    EXPECT_EQ(Playing(), "SleepIdle");
+    Play("tap 0.5,0.6\nwait 0.2");
+    EXPECT_EQ(Playing(), "SleepWakeup");
+    Wait(4);
+    EXPECT_EQ(Playing(), "Idle");
+}
+
 TEST_F(MakeoverCharacterTest, TheRazorDisappointsHim) {
     Play("tap Razor\nwait 1");
     for (int stroke = 0; stroke < 8 && Playing() == "Idle"; ++stroke) {
