@@ -108,7 +108,7 @@ TEST_F(SavingTest, EachWriteOnTheWayToTheGalleryMayFailAndNeitherPhotoNorPlaceIs
             TheFiles().mayWrite = nullptr;
             Play("until no text disk\nwait 1\ntap Shutter\nwait 1.5\ntap Accept");
         }
-        Play("until scene Gallery_Scene\nwait 2\nexpect object Clown/Lit");
+        Play("until object Clown/Lit");
         TheFiles().mayWrite = nullptr;
         const auto after = Gallery();
         EXPECT_EQ(after.size(), 12u);
