@@ -57,6 +57,25 @@ TEST_F(MakeoverCharacterTest, ADressIsWornOnlyWhenDroppedOnTheBodyAndEachBringsT
         EXPECT_TRUE(dress->Owner().Parent()) << "a loose dress is left";
 }
 
+TEST_F(MakeoverCharacterTest, LeftAloneHeFallsAsleepAndATapOnHisHairWakesHim) {
+    Wait(125);
+    EXPECT_EQ(Playing(), "SleepIdle");
+    Play("tap 0.5,0.6\nwait 0.2");
+    EXPECT_EQ(Playing(), "SleepWakeup");
+    Wait(4);
+    EXPECT_EQ(Playing(), "Idle");
+}
+
+TEST_F(MakeoverCharacterTest, ShavingTheMoustacheThatHisPortraitLacksPleasesHim) {
+    for (int slot = 0; slot < 3; ++slot) Play("drag 0.8,0.08 0.3,0.08 0.2\nwait 1");
+    Play("tap MustacheRazor\nwait 1");
+    for (int stroke = 0; stroke < 8 && Playing() == "Idle"; ++stroke) {
+        Play("drag 0.38,0.46 0.45,0.45 0.5");
+        Wait(2.6);
+    }
+    EXPECT_THAT(character->model->AnimSatisfied, testing::Contains(Playing()));
+}
+
 TEST_F(MakeoverCharacterTest, TheRazorDisappointsHim) {
     Play("tap Razor\nwait 1");
     for (int stroke = 0; stroke < 8 && Playing() == "Idle"; ++stroke) {

@@ -1,16 +1,28 @@
+#include "drive/TemporaryFolder.h"
 #include "engine/assets/DataFolders.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/storage/JSONSerializer.h"
 #include "framework/storage/Serializer.h"
 #include "game/character/save/CharacterFileLoader.h"
 #include "game/common/Constants.h"
+#include "game/common/EventGame.h"
+#include "game/scenes/gallery/RopeScroller.h"
+#include "game/scenes/gallery/SingleGalleryElement.h"
 #include "game/scenes/photo/PhotoFiles.h"
 #include "support/GameTest.h"
+#include "support/Gate.h"
 
 namespace ringlets {
 
 namespace {
+
+constexpr auto kRecursive = std::filesystem::copy_options::recursive;
+
+bool IsHung(const Ref<SingleGalleryElement>& place) {
+    return place->GetComponent<SpriteRenderer>()->sprite != nullptr;
+}
 
 class SavingTest : public GameTest {
 protected:
@@ -75,6 +87,39 @@ TEST_F(SavingTest, WhicheverWriteFailsTheGalleryStaysAsItWasAndTheChildCanTryAga
     EXPECT_EQ(Gallery().front(), before[1]);
 }
 
+TEST_F(SavingTest, EachWriteOnTheWayToTheGalleryMayFailAndNeitherPhotoNorPlaceIsLost) {
+    int writes = 0;
+    for (int failing = 0; failing <= writes; ++failing) {
+        SCOPED_TRACE(failing);
+        for (const auto& file : std::filesystem::directory_iterator{Folder()})
+            std::filesystem::remove_all(file);
+        Restart();
+        FillGallery(12);
+        const auto before = Gallery();
+        GoToThePolaroid();
+        // As if this photo earned the clown's place.
+        CharacterDataHandler::Instance()->SetCurrentPref("PrefClown");
+
+        writes = 0;
+        TheFiles().mayWrite = [&](const Path&, Files::WriteStep) { return writes++ != failing; };
+        Play("tap Accept\nwait 0.2");
+        if (Gallery() == before) {
+            Play("until text \"Check your device's disk\"\nexpect scene Photo_Scene");
+            TheFiles().mayWrite = nullptr;
+            Play("until no text disk\nwait 1\ntap Shutter\nwait 1.5\ntap Accept");
+        }
+        Play("until object Clown/Lit");
+        TheFiles().mayWrite = nullptr;
+        const auto after = Gallery();
+        EXPECT_EQ(after.size(), 12u);
+        EXPECT_EQ(after.front(), before[1]);
+        EXPECT_EQ(Preferences{}.GetInt("PrefClown"), 1);
+    }
+    // Three steps each for the photo, the index and the place, the move of the character, the two files
+    // pushed out, and the preferences that the gallery changes.
+    EXPECT_GE(writes, 15);
+}
+
 TEST_F(SavingTest, AtEveryStepOfASaveTheGalleryOnDiskIsWhollyOldOrWhollyNew) {
     FillGallery(12);
     const auto before = Gallery();
@@ -82,14 +127,30 @@ TEST_F(SavingTest, AtEveryStepOfASaveTheGalleryOnDiskIsWhollyOldOrWhollyNew) {
 
     // What is on disk before each step is what a killed process would leave.
     std::set<std::vector<std::string>> seen;
+    const TemporaryFolder killed;
+    int steps = 0;
     TheFiles().mayWrite = [&](const Path&, Files::WriteStep) {
         seen.insert(Gallery());
+        std::filesystem::copy(Folder(), killed / std::to_string(steps++), kRecursive);
         return true;
     };
     Play("tap Accept\nuntil scene Gallery_Scene");
+    TheFiles().mayWrite = nullptr;
     EXPECT_THAT(seen, testing::UnorderedElementsAre(before, Gallery()));
     EXPECT_FALSE(Files::Exists(PhotoPath(before[0])));
     EXPECT_FALSE(Files::Exists(Folder() / DataFileName(before[0])));
+
+    // The game starts again from each, hangs twelve photos and reopens the newest.
+    for (int step = 0; step < steps; ++step) {
+        SCOPED_TRACE(step);
+        std::filesystem::remove_all(Folder());
+        std::filesystem::copy(killed / std::to_string(step), Folder(), kRecursive);
+        Restart();
+        Load("Gallery_Scene");
+        Wait(1);
+        EXPECT_EQ(std::ranges::count_if(FindComponents<SingleGalleryElement>(), IsHung), 12);
+        Play("tap \"Upper/Line/Knot 1\"\nwait 1.5\ntap Accept\nuntil scene Game_Scene");
+    }
 }
 
 TEST_F(SavingTest, ADiskThatWasFullAllAlongTakesTheFirstTryAfterRoomIsMade) {
@@ -97,6 +158,18 @@ TEST_F(SavingTest, ADiskThatWasFullAllAlongTakesTheFirstTryAfterRoomIsMade) {
     TheFiles().mayWrite = [](const Path&, Files::WriteStep) { return false; };
     GoToThePolaroid();
     Play("tap Accept\nuntil text disk\nuntil no text disk\nwait 1\ntap Shutter\nwait 1.5");
+    TheFiles().mayWrite = nullptr;
+    Play("tap Accept\nuntil scene Gallery_Scene");
+    EXPECT_EQ(Gallery().size(), 2u);
+}
+
+TEST_F(SavingTest, ACharacterLeftHalfSavedByAnEarlierGameIsNotSavedInPlaceOfThisOne) {
+    FillGallery(1);
+    TheFiles().WriteText(Folder() / "SavedCharacters/tmp_pg.bytes", "left by a game that was stopped");
+    TheFiles().mayWrite = [](const Path& path, Files::WriteStep) {
+        return path.filename() != "tmp_pg.bytes";
+    };
+    GoToThePolaroid();
     TheFiles().mayWrite = nullptr;
     Play("tap Accept\nuntil scene Gallery_Scene");
     EXPECT_EQ(Gallery().size(), 2u);
@@ -167,8 +240,35 @@ TEST_F(SavingTest, ARopeScrollsToItsLastPhotoAndBack) {
     for (int i = 0; i < 4; ++i) Play("drag 0.9,0.22 0.1,0.22 0.6\nwait 1");
     EXPECT_NEAR(FindObject("Lower")->FindDescendant("Knot 6")->Position().x, 5, 0.6f);
     Play("expect no object Accept");
+    // A rope that rests exactly on its limit still comes back.
+    const auto rope = FindObject("Lower")->GetComponent<RopeScroller>();
+    rope->Owner().SetPosition2D({rope->MinX, rope->Owner().Position().y});
     for (int i = 0; i < 4; ++i) Play("drag 0.1,0.22 0.9,0.22 0.6\nwait 1");
     EXPECT_NEAR(FindObject("Lower")->FindDescendant("Knot 1")->Position().x, -5, 0.6f);
+}
+
+TEST_F(SavingTest, TheGalleryIgnoresAnAnswerAboutAPhotoThatWasNeverOpened) {
+    FillGallery(1);
+    Load("Gallery_Scene");
+    Play("wait 1");
+    Post(EventGame::evPolaroidOkConfirmed);
+    Post(EventBase::evKidsControlEndedOk);
+    Play(
+        "wait 5\nexpect scene Gallery_Scene\ntap \"Upper/Line/Knot 1\"\nwait 1.5\ntap Accept\nuntil scene "
+        "Game_Scene");
+}
+
+TEST_F(SavingTest, ASharedPhotoThatCannotBeWrittenShowsTheDiskMessageAndTheNextTryShares) {
+    GoToThePolaroid();
+    TheFiles().mayWrite = [](const Path& path, Files::WriteStep) {
+        return path.filename() != "temp_share_photo.png";
+    };
+    Play("tap Share\nuntil object \"PanelKidsControl(Clone)\"\nwait 1");
+    Play(TapTheRightKey() + "\nuntil text \"Check your device's disk\"\nexpect no file temp_share_photo.png");
+    TheFiles().mayWrite = nullptr;
+    Play("until no text disk\nwait 1\ntap Share\nuntil object \"PanelKidsControl(Clone)\"\nwait 1");
+    Play(TapTheRightKey() +
+         "\nuntil file temp_share_photo.png\nwait 1\ntap Accept\nuntil scene Gallery_Scene");
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ void ControllerPhotoScene::OnFirstFrame() {
     if (!charController) return SceneManager::Instance()->DirectLoad(Constants::GAME_SCENE_NAME, false);
 
     UserRatingHandler::Instance()->IncreaseCounter();
-    // A failure leaves no temporary file, and the confirmation then tries again.
-    SaveCharacter(TemporaryName());
+    // After a failure the confirmation tries again.
+    isTemporarySaved = SaveCharacter(TemporaryName());
     AnalyticsManager::SetCurrentScreen(Constants::ANALYTICS_PHOTOSCENE, Constants::ANALYTICS_SCREEN);
     PngMaker = GetComponent<RenderTextureHandler>();
     After(kPraiseDelay, [this] {
@@ -132,7 +132,9 @@ bool ControllerPhotoScene::WriteSave() {
     const Path folder = TheFiles().DataFolder();
     const Path temporaryFile = folder / Concat(TemporaryName(), kCompressedExtension);
     const Path dataFile = folder / DataFileName(cData.Filename);
-    if (!Files::Exists(temporaryFile) && !SaveCharacter(TemporaryName())) return false;
+    // A temporary file that this scene did not write may be that of another character.
+    if (!isTemporarySaved) isTemporarySaved = SaveCharacter(TemporaryName());
+    if (!isTemporarySaved) return false;
 
     // The index comes last: until it is written, the gallery knows nothing of the other two files.
     if (PngMaker->SaveToDisk() && TheFiles().Move(temporaryFile, dataFile) &&
@@ -141,7 +143,7 @@ bool ControllerPhotoScene::WriteSave() {
     }
     TheFiles().Remove(PhotoPath(cData.Filename));
     // Kept for the next try: it holds the character as it stood before any pose.
-    if (Files::Exists(dataFile)) TheFiles().Move(dataFile, temporaryFile);
+    isTemporarySaved = Files::Exists(temporaryFile) || TheFiles().Move(dataFile, temporaryFile);
     return false;
 }
 

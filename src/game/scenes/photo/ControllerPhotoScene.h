@@ -41,6 +41,7 @@ private:
     int PoseIndex = -1;
     bool isSaving = false;
     bool isCreatingImage = false;
+    bool isTemporarySaved = false;  // the character before its poses, written by this scene
 };
 
 }  // namespace ringlets
