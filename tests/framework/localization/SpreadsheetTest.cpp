@@ -59,6 +59,38 @@ TEST_F(SpreadsheetTest, ReadsSheetsSavedByOfficePrograms) {
     }
 }
 
+TEST_F(SpreadsheetTest, TablesCellsAndColumnsAreFoundByNameOrNumber) {
+    OdsReader reader{*TheData().Find("sheets/greetings_paragraphs.ods")};
+    EXPECT_THAT(reader.GetTablesList(), ElementsAre("greetings"));
+    EXPECT_TRUE(reader.ExistTable("GREETINGS"));
+    EXPECT_EQ(reader.GetCellValue("Greetings", 3, 4), "你好");
+    EXPECT_EQ(reader.GetLastValidRow(0), 7);
+    EXPECT_EQ(reader.GetLastValidColumn(0), 4);
+    EXPECT_EQ(reader.GetCellValue(1, 5), "");
+    EXPECT_EQ(reader.GetCellValue(1, 1, 1), "") << "there is no second table";
+    EXPECT_FALSE(reader.CurrentTable());
+
+    for (const auto& [name, index] : {std::pair{"A", 1}, {"Z", 26}, {"AA", 27}, {"ZZ", 702}, {"AAA", 703}}) {
+        EXPECT_EQ(OdsReader::GetColumnIndex(name), index);
+        EXPECT_EQ(OdsReader::GetColumnName(index), name);
+    }
+    EXPECT_EQ(OdsReader::GetColumnIndex("a1"), 0);
+}
+
+TEST_F(SpreadsheetTest, OnlyASharedSheetsAddressNamesItsSheetAndGrid) {
+    using IDs = std::pair<std::string, std::string>;
+    for (const auto& [address, ids] : {
+             std::pair{"https://sheets.example/d/SHEET/edit#gid=42", IDs{"SHEET", "42"}},
+             {"https://sheets.example/d/SHEET/edit?usp=sharing#gid=7x", {"SHEET", "7"}},
+             {"https://sheets.example/d/SHEET/edit", {"", ""}},
+             {"https://sheets.example/d/SHEET#gid=1", {"", ""}},
+             {"https://sheets.example/SHEET/edit#gid=1", {"", ""}},
+         }) {
+        const auto [sheet, grid] = GoogleSheetsReader::GetIDs(address);
+        EXPECT_EQ(IDs(sheet, grid), ids) << address;
+    }
+}
+
 TEST_F(SpreadsheetTest, RepeatsAndSpansPlaceTheCells) {
     OdsReader reader{
         Sheet(Row(Cell("a</text:p><office:annotation>note</office:annotation><text:p>b") +
