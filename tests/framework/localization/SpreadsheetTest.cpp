@@ -1,4 +1,5 @@
 #include "engine/assets/DataFolders.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Zip.h"
 #include "framework/localization/GoogleSheetsReader.h"
@@ -34,21 +35,60 @@ std::string TextOf(const LocalizationsDictionary& dictionary, std::string_view l
 
 using SpreadsheetTest = GameTest;
 
-TEST_F(SpreadsheetTest, ReadsASheetSavedByAnOfficeProgram) {
-    const auto path = *TheData().Find("sheets/greetings.ods");
-    LocalizationsDictionary dictionary;
-    dictionary.SetDataRuntime(path);
-    dictionary.Initialize();
-    EXPECT_THAT(dictionary.GetKeys(), ElementsAre("bye", "hello", "its", "ok"));
-    EXPECT_EQ(TextOf(dictionary, "en", "its"), "It's me");
-    EXPECT_EQ(TextOf(dictionary, "it-CH", "ok"), "OK");
-    EXPECT_EQ(TextOf(dictionary, "zh", "hello"), "你好");
-    EXPECT_EQ(TextOf(dictionary, "zh-hant", "its"), "MISSING LOCALIZATION");
+TEST_F(SpreadsheetTest, ReadsSheetsSavedByOfficePrograms) {
+    // One program breaks a line inside a paragraph, the other writes two paragraphs and repeats a cell.
+    for (const auto& [file, goodbye] :
+         {std::pair{"sheets/greetings.ods", "Goodbye"}, {"sheets/greetings_paragraphs.ods", "Good\nbye"}}) {
+        SCOPED_TRACE(file);
+        const auto path = *TheData().Find(file);
+        LocalizationsDictionary dictionary;
+        dictionary.SetDataRuntime(path);
+        dictionary.Initialize();
+        EXPECT_THAT(dictionary.GetKeys(), ElementsAre("bye", "hello", "its", "ok"));
+        EXPECT_EQ(TextOf(dictionary, "en", "its"), "It's me");
+        EXPECT_EQ(TextOf(dictionary, "en", "bye"), goodbye);
+        EXPECT_EQ(TextOf(dictionary, "it-CH", "ok"), "OK");
+        EXPECT_EQ(TextOf(dictionary, "zh", "hello"), "你好");
+        EXPECT_EQ(TextOf(dictionary, "zh-hant", "ok"), "OK");
+        EXPECT_EQ(TextOf(dictionary, "zh-hant", "its"), "MISSING LOCALIZATION");
 
-    const auto categories = LocalizationsParser::ParseAllLanguages(path).categories;
-    ASSERT_EQ(categories.size(), 2);
-    EXPECT_EQ(categories[0].name, "Greetings");
-    EXPECT_THAT(categories[0].keys, ElementsAre("hello", "its", "ok"));
+        const auto categories = LocalizationsParser::ParseAllLanguages(path).categories;
+        ASSERT_EQ(categories.size(), 2);
+        EXPECT_EQ(categories[0].name, "Greetings");
+        EXPECT_THAT(categories[0].keys, ElementsAre("hello", "its", "ok"));
+    }
+}
+
+TEST_F(SpreadsheetTest, TablesCellsAndColumnsAreFoundByNameOrNumber) {
+    OdsReader reader{*TheData().Find("sheets/greetings_paragraphs.ods")};
+    EXPECT_THAT(reader.GetTablesList(), ElementsAre("greetings"));
+    EXPECT_TRUE(reader.ExistTable("GREETINGS"));
+    EXPECT_EQ(reader.GetCellValue("Greetings", 3, 4), "你好");
+    EXPECT_EQ(reader.GetLastValidRow(0), 7);
+    EXPECT_EQ(reader.GetLastValidColumn(0), 4);
+    EXPECT_EQ(reader.GetCellValue(1, 5), "");
+    EXPECT_EQ(reader.GetCellValue(1, 1, 1), "") << "there is no second table";
+    EXPECT_FALSE(reader.CurrentTable());
+
+    for (const auto& [name, index] : {std::pair{"A", 1}, {"Z", 26}, {"AA", 27}, {"ZZ", 702}, {"AAA", 703}}) {
+        EXPECT_EQ(OdsReader::GetColumnIndex(name), index);
+        EXPECT_EQ(OdsReader::GetColumnName(index), name);
+    }
+    EXPECT_EQ(OdsReader::GetColumnIndex("a1"), 0);
+}
+
+TEST_F(SpreadsheetTest, OnlyASharedSheetsAddressNamesItsSheetAndGrid) {
+    using IDs = std::pair<std::string, std::string>;
+    for (const auto& [address, ids] : {
+             std::pair{"https://sheets.example/d/SHEET/edit#gid=42", IDs{"SHEET", "42"}},
+             {"https://sheets.example/d/SHEET/edit?usp=sharing#gid=7x", {"SHEET", "7"}},
+             {"https://sheets.example/d/SHEET/edit", {"", ""}},
+             {"https://sheets.example/d/SHEET#gid=1", {"", ""}},
+             {"https://sheets.example/SHEET/edit#gid=1", {"", ""}},
+         }) {
+        const auto [sheet, grid] = GoogleSheetsReader::GetIDs(address);
+        EXPECT_EQ(IDs(sheet, grid), ids) << address;
+    }
 }
 
 TEST_F(SpreadsheetTest, RepeatsAndSpansPlaceTheCells) {
@@ -68,12 +108,16 @@ TEST_F(SpreadsheetTest, ALanguageGivenTwiceIsKeptOnce) {
         Sheet(Row(Cell("key") + Cell("en") + Cell("EN")) + Row(Cell("k") + Cell("early") + Cell("late"))));
     dictionary.Initialize();
     EXPECT_EQ(TextOf(dictionary, "en", "k"), "late");
+
+    dictionary.SetEntries({{"en", {{"k", "first"}}}, {"en", {{"k", "second"}}}});
+    dictionary.Initialize();
+    EXPECT_EQ(TextOf(dictionary, "en", "k"), "first") << "as a cache may hold it";
 }
 
 TEST_F(SpreadsheetTest, ADamagedOrEnormousSheetIsAnErrorAndChangesNothing) {
     const std::string header = Row(Cell("key") + Cell("en"));
     const std::string most = "2147483647", longText(1 << 20, 'x');
-    Bytes cut = Sheet(header);
+    Bytes cut = *Files::Read(*TheData().Find("sheets/greetings_paragraphs.ods"));
     cut.resize(cut.size() / 2);
     const std::map<std::string, Bytes> sheets = {
         {"no archive", ToBytes("<html>")},
@@ -92,6 +136,7 @@ TEST_F(SpreadsheetTest, ADamagedOrEnormousSheetIsAnErrorAndChangesNothing) {
         {"a long key in many languages",
          Sheet(Row(Cell("x", Repeat("columns", "100000"))) + Row(Cell(longText) + Cell("x")))},
         {"too much content", Sheet(header + std::string(9 << 20, ' '))},
+        {"an archive that inflates too far", *ZipOneEntry("content.xml", Bytes(kLargestZipEntry + 1, ' '))},
     };
     LocalizationsDictionary dictionary;
     dictionary.SetEntries({{"en", {{"kept", "Kept"}}}});

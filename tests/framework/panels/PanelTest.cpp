@@ -2,6 +2,7 @@
 #include "engine/ui/LayoutGroups.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizationManager.h"
+#include "framework/panels/Data_UIManager.h"
 #include "framework/panels/ObscurePanel.h"
 #include "framework/panels/PanelKidsControl.h"
 #include "framework/panels/PanelPause.h"
@@ -95,6 +96,27 @@ TEST_F(PanelTest, HidingTwiceOrTooLateLeavesOtherPanelsAlone) {
     manager->ShowWaitPanel();
     Wait(1);
     EXPECT_EQ(PanelCount(), 1);
+}
+
+TEST_F(PanelTest, AFourthPanelComesWithoutAnimationAndTheBackdropGoesWithTheLast) {
+    std::vector<Ref<PanelBase>> panels;
+    for (int i = 0; i < 4; ++i) {
+        panels.push_back(manager->CreatePanel(Kind::PanelMessage));
+        Wait(1);
+    }
+    EXPECT_THAT(events->Take(), ElementsAre("evShowPanel", "evShowPanel", "evShowPanel"));
+    for (int i = 3; i > 0; --i) panels[i]->Hide();
+    Play("wait 1\ntap Parents\nwait 0.5\nexpect no object Sum");
+    EXPECT_THAT(events->Take(), ElementsAre("evHidePanel", "evHidePanel", "evHidePanel"));
+    panels[0]->Hide();
+    Play("wait 1\ntap Parents\nuntil object Sum");
+}
+
+TEST_F(PanelTest, PlainBlackOrWhiteTextTakesThePanelsColourAndAnyOtherStays) {
+    const auto text = [](const char* name) { return FindObject(name)->GetComponent<Text>()->color; };
+    manager->CreatePanel(Kind::PanelKidsControl);
+    EXPECT_EQ(text("Title"), manager->UIData->fontColor);
+    EXPECT_EQ(text("Sum"), Color::FromHex("#fff4dc"));
 }
 
 TEST_F(PanelTest, WhilePausedAnAutoClosingPanelGoesAndTheNoConnectionPanelStays) {

@@ -1,5 +1,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/AppInfo.h"
+#include "engine/text/Arabic.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/localization/LocalizationsDictionary.h"
 #include "framework/widgets/SafetyButton.h"
 #include "framework/widgets/ToggleBase.h"
 #include "framework/widgets/UIAnimation.h"
@@ -68,6 +73,27 @@ TEST_F(ButtonTest, APauseButtonShowsAndHidesThePlayImageInTurn) {
             expect object PlayImage
             tap Pause
             expect no object PlayImage)");
+}
+
+TEST_F(ButtonTest, ItsLabelsShowTheTextOfItsKeyOrSayThatItIsMissing) {
+    const auto expectLabels = [](std::string_view text) {
+        for (const char* label : {"Caption", "Echo"})
+            EXPECT_EQ(FindObject(label)->GetComponent<Text>()->text, text);
+    };
+    TheAppInfo().systemLanguage = "Arabic";
+    Load("Labels");
+    const std::string greeting = LocalizationManager::Instance()->GetTextFromDictionary("buon_divertimento");
+    EXPECT_TRUE(IsShapedArabic(greeting));
+    expectLabels(greeting);
+
+    for (const char* name :
+         {"Languages/app_localizations", "framework_localizations", "tovarinePlus_localizations"}) {
+        LoadAsset<LocalizationsDictionary>(name)->SetEntries({});
+        LoadAsset<LocalizationsDictionary>(name)->Initialize();
+    }
+    AllowError("buon_divertimento");
+    Load("Labels");
+    expectLabels("! NO LANG !");
 }
 
 TEST_F(ButtonTest, APunchGoesOutOnItsCurveAndComesBackOnItsEase) {
