@@ -1,8 +1,10 @@
 #include "drive/Monkey.h"
 
+#include "drive/Inspect.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/World.h"
 
 namespace ringlets {
 
@@ -10,7 +12,7 @@ namespace {
 
 class Monkey {
 public:
-    explicit Monkey(Driver& driver) : driver{driver} {
+    Monkey(Driver& driver, Area area) : driver{driver}, area{area} {
         random.Seed(driver.options.seed * 7919 + TheClock().FrameCount());
     }
 
@@ -22,12 +24,15 @@ public:
     }
 
 private:
-    Vec2 Anywhere() { return Vec2{random.Value(), random.Value()} * Vec2{TheScreen().Size()}; }
+    Vec2 Anywhere() {
+        return glm::mix(area.corner, area.oppositeCorner, Vec2{random.Value(), random.Value()});
+    }
     double AMoment() { return random.Range(0.02f, 0.6f); }
 
     void Tap() { driver.Tap(Anywhere()); }
     void Rest() { driver.Wait(AMoment()); }
-    void Back() { driver.Back(); }
+    // Within an area the monkey stays in its scene, and a back key would leave it.
+    void Back() { area.IsWholeScreen() ? driver.Back() : Rest(); }
 
     void Wander(int finger) {
         const Vec2 goal = Anywhere();
@@ -64,18 +69,51 @@ private:
         {9, &Monkey::Rest}, {2, &Monkey::PauseMidStroke}, {2, &Monkey::Back}};
 
     Driver& driver;
+    Area area;
     RandomGenerator random;
 };
 
+constexpr double kLastTouchEffects = 8;  // seconds for the last touch to start what it starts
+constexpr double kFrame = 1.0 / 60;      // seconds
+
+bool IsAway(const std::string& home) {
+    return TheWorld().ActiveSceneName() != home || IsInTransition();
+}
+
+/// A touch within the area can still lead on, to the photo for one; the back key comes home from there.
+void ComeBackTo(const std::string& home, Driver& driver) {
+    if (!IsAway(home)) return;
+    driver.WaitUntil([] { return !IsInTransition(); }, "the end of the transition");
+    if (TheWorld().ActiveSceneName() == home) return;
+    driver.Back();
+    driver.WaitUntil([&] { return !IsAway(home); }, "the back key to lead home");
+}
+
 }  // namespace
 
-void RunMonkey(Driver& driver, double seconds) {
+Area Area::WholeScreen() {
+    return {{0, 0}, Vec2{TheScreen().Size()}};
+}
+
+bool Area::IsWholeScreen() const {
+    const Area screen = WholeScreen();
+    return corner == screen.corner && oppositeCorner == screen.oppositeCorner;
+}
+
+void RunMonkey(Driver& driver, double seconds, Area area) {
     if (driver.HasQuit()) throw Error{"the game has quit"};
     driver.refusesQuit = true;
     driver.SetPaused(false);
-    Monkey monkey{driver};
-    for (const double end = TheClock().RealTime() + seconds; TheClock().RealTime() < end;)
+    Monkey monkey{driver, area};
+    const std::string home = TheWorld().ActiveSceneName();
+    for (const double end = TheClock().RealTime() + seconds; TheClock().RealTime() < end;) {
         monkey.DoSomething();
+        if (!area.IsWholeScreen()) ComeBackTo(home, driver);
+    }
+    if (!area.IsWholeScreen()) {
+        for (double waited = 0; waited < kLastTouchEffects && !IsAway(home); waited += kFrame) driver.Step();
+        ComeBackTo(home, driver);
+    }
     driver.refusesQuit = false;
 }
 

@@ -74,6 +74,13 @@ Vec2 At(Words& words) {
     return Locate(words.Next());
 }
 
+void PlayMonkey(Words& words, Driver& driver) {
+    const double seconds = words.NextNumber();
+    if (!words.Take("within")) return RunMonkey(driver, seconds);
+    const Vec2 corner = At(words);
+    RunMonkey(driver, seconds, {corner, At(words)});
+}
+
 /// Calls a member of the driver. The braces make the arguments be taken from left to right.
 template <class... Params, class... Takers>
 void Call(Driver& driver, void (Driver::*member)(Params...), Words& words, Takers... take) {
@@ -102,7 +109,7 @@ void RunCommand(Words& words, Driver& driver) {
     if (words.Take("tree")) return SaveTree(words.Next());
     if (words.Take("look")) return SaveLook(words.Next());
     if (words.Take("allow error")) return driver.AllowError(words.RestAsText());
-    if (words.Take("monkey")) return RunMonkey(driver, words.NextNumber());
+    if (words.Take("monkey")) return PlayMonkey(words, driver);
     throw Error{"unknown command"};
 }
 
