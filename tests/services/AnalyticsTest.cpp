@@ -4,8 +4,13 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Http.h"
 #include "framework/utility/PasswordAES.h"
+#include "game/character/CharacterController.h"
+#include "game/character/dress/DressCollector.h"
+#include "game/common/Constants.h"
+#include "game/hair/HairHead.h"
 #include "services/OnlineTest.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "support/Gate.h"
 
 namespace ringlets {
 namespace {
@@ -111,6 +116,39 @@ TEST_F(AnalyticsTest, APlayThroughArrivesScreenByScreen) {
                                      "RESET", "CONFIG_SCENE", "END_SCENE", "COVER_SCENE"));
     // The makeover, the photo and the gallery each count towards the rating panel.
     EXPECT_EQ(ThePreferences().GetInt("GAME_SCENE_LOAD_COUNTER"), 3);
+}
+
+TEST_F(AnalyticsTest, TheLastPlaceAndASharedPhotoAreReportedInTurn) {
+    ThePreferences().SetInt("Tutorial", 1);
+    for (const Constants::CastMember& member : Constants::kCast) {
+        if (member.prefab != Constants::PREFAB_CHIRURGO) ThePreferences().SetInt(member.portraitKey, 1);
+    }
+    Load("Game_Scene");
+    Wait(2);
+    // His portrait asks for the look that he has.
+    CharacterModel& portrait = *FindComponent<CharacterController>()->model;
+    const auto head = FindComponent<HairHead>();
+    portrait.targetHairColor = head->GetDominantColor();
+    portrait.targetMustachePresence = head->IsThereAlmostOneMustache();
+    portrait.targetDressName = FindComponent<DressCollector>()->CurrentBundle;
+    portrait.targetAccessories.clear();
+    Play(R"play(tap PhotoCorner
+                 until scene Photo_Scene
+                 tap Shutter
+                 wait 1.5
+                 tap Share
+                 until object "PanelKidsControl(Clone)"
+                 wait 1)play");
+    Play(TapTheRightKey());
+    Play(R"play(until no object "PanelKidsControl(Clone)"
+                 wait 0.5
+                 tap Accept
+                 until scene End_Scene)play");
+    std::vector<std::string> actions;
+    for (const Json& record : Deliver()) actions.push_back(record["event_properties"]["action"]);
+    // The end video leads home.
+    EXPECT_THAT(actions, ElementsAre("GAME_SCENE", "PHOTO_SCENE", "SHARE", "SAVE_1985", "COMPLETE",
+                                     "END_SCENE", "COVER_SCENE"));
 }
 
 TEST_F(AnalyticsTest, OnlyImportantEventsWaitAndVerbosityFilters) {
