@@ -148,6 +148,12 @@ TEST_F(AnalyticsTest, OnlyImportantEventsWaitAndVerbosityFilters) {
     Log("chatter", AnalyticsManager::VERBOSE);
     Log("ordinary");
     EXPECT_THAT(DeliveredNames(), ElementsAre("early but important", "ordinary"));
+
+    ServeSettings(R"({"analytics_verbose_value": 1})");
+    Reboot();
+    Log("ordinary again");
+    Log("still important", AnalyticsManager::IMPORTANT);
+    EXPECT_THAT(DeliveredNames(), ElementsAre("still important"));
 }
 
 TEST_F(AnalyticsTest, AnExceptionIsReportedOncePerPlaceAndStoredAtOnce) {
