@@ -10,6 +10,7 @@
 #include "game/hair/HairHead.h"
 #include "services/OnlineTest.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/rating/UserRatingHandler.h"
 #include "support/Gate.h"
 
 namespace ringlets {
@@ -70,6 +71,33 @@ TEST_F(AnalyticsTest, TheCipherAgreesWithOpenSslAndRefusesWhatIsWrong) {
     EXPECT_THROW(PasswordAES::DecryptString(kEncryptedKey, "wrong"), Error);
     for (const char* damaged : {"not base64!", "AAAA", "", "=="})
         EXPECT_THROW(PasswordAES::DecryptString(damaged, kPassword), Error);
+    // PKCS#7 always pads, by a whole block when the text fills its last one.
+    EXPECT_EQ(PasswordAES::EncryptToString("", kPassword).size(), 24u);
+    EXPECT_EQ(PasswordAES::EncryptToBytes(std::string(16, 'x'), kPassword).size(), 32u);
+}
+
+TEST_F(AnalyticsTest, NoKeyPasswordOrSaltReachesTheLog) {
+    std::vector<std::string> logged;
+    TheLog().Written.Connect(&driver,
+                             [&](const LogEntry& entry) { logged.push_back(entry.text + entry.stack); });
+    Configure("analyticsLibrary", "wrong");
+    for (const char* setting : {"feedbackUrl", "mailingListUrl"}) TheSettings().Set(setting, server.Url());
+    TheSettings().Set("mailingListEncryptedKey", kEncryptedKey);
+    TheSettings().Set("mailingListPassword", "also wrong");
+    ThePreferences().SetString("NewsletterData", R"({"status": 2, "email": "mum@example.org"})");
+    ServeSettings(R"({"plus_UI_active": true})");
+    Boot();
+    Log("with a key");
+    UserRatingHandler::Instance()->OnEvent(EventBase::evSendUserFeedback, "Lovely", nullptr, {});
+    Play("load Play_Scene\nwait 2");
+    ASSERT_THAT(DeliveredNames(), testing::Contains("with a key"));
+    // Both refusals are told, in words of their own.
+    ASSERT_THAT(logged, testing::Contains(HasSubstr("AmplitudeSDK stays off")));
+    ASSERT_THAT(logged, testing::Contains(HasSubstr("mailing list's key is unusable")));
+    for (const std::string& entry : logged) {
+        for (const char* secret : {kKey, kPassword, kSalt, "also wrong"})
+            EXPECT_THAT(entry, testing::Not(HasSubstr(secret))) << entry;
+    }
 }
 
 TEST_F(AnalyticsTest, ABatchHasExactlyItsMembersInOrder) {
@@ -158,6 +186,12 @@ TEST_F(AnalyticsTest, OnlyImportantEventsWaitAndVerbosityFilters) {
     Log("chatter", AnalyticsManager::VERBOSE);
     Log("ordinary");
     EXPECT_THAT(DeliveredNames(), ElementsAre("early but important", "ordinary"));
+
+    ServeSettings(R"({"analytics_verbose_value": 1})");
+    Reboot();
+    Log("ordinary again");
+    Log("still important", AnalyticsManager::IMPORTANT);
+    EXPECT_THAT(DeliveredNames(), ElementsAre("still important"));
 }
 
 TEST_F(AnalyticsTest, AnExceptionIsReportedOncePerPlaceAndStoredAtOnce) {
