@@ -47,10 +47,11 @@ void InitManager::OnCreate() {
 
     CreateManager<AppEvents>(true, Names::AppEventsManager);
     Serializer::Init();
-    ThePreferences().SetString(kVersionPreference, TheAppInfo().version);
+    if (config.WantsLogView() && !OLogManager::Exists()) Instantiate(LoadTemplate("OLogView"));
+    if (ThePreferences().GetString(kVersionPreference) != TheAppInfo().version)
+        ThePreferences().SetString(kVersionPreference, TheAppInfo().version);
     CloudServicesManager::InitServicesAndLoginAsync();
     AnalyticsManager::CheckForInit();
-    if (config.WantsLogView() && !OLogManager::Exists()) Instantiate(LoadTemplate("OLogView"));
     CreateManager<RemoteConfigurationManger>(true, Names::RemoteConfigurationManager);
     CreateManager<SceneManager>(config.Scene, Names::SceneManagerName);
     CreateManager<BridgeAndroid>(config.Bridge, Names::BridgeName);

@@ -1,3 +1,4 @@
+#include "framework/panels/UIManager.h"
 #include "framework/utility/PasswordAES.h"
 #include "promo/PromoTest.h"
 #include "promo/newsletter/MailChimp.h"
@@ -111,6 +112,20 @@ TEST_F(NewsletterTest, AnInterruptedSignUpIsCompletedUnseenAtALaterStart) {
     StartWith<BannerManagerPlus>("Play_Scene");
     WaitUntil([&] { return Methods().back() == "POST"; });
     Play("wait 0.5\nexpect no text \"Thank you\"");
+    EXPECT_EQ(StoredStatus(), 3);
+}
+
+TEST_F(NewsletterTest, TapsWhileItWaitsSendNothingMoreAndThePanelClosesOnce) {
+    server.Serve("/3.0/*", [](const LoopbackServer::Request& request) {
+        if (request.method == "GET") std::this_thread::sleep_for(std::chrono::milliseconds{300});
+        return request.method == "GET" ? LoopbackServer::Reply{R"({"status":404})", 404}
+                                       : LoopbackServer::Reply{"{}"};
+    });
+    OpenPanel();
+    Play("tap Address\ntype mum+fun@example.org\ntap Subscribe\ntap Subscribe\ntap Later");
+    Play("until text \"Thank you\"\nwait 4\nexpect no object \"PanelNewsletter(Clone)\"");
+    EXPECT_THAT(Methods(), ElementsAre("GET", "PUT", "POST"));
+    EXPECT_EQ(UIManager::Instance()->PanelsCounter, 0);
     EXPECT_EQ(StoredStatus(), 3);
 }
 

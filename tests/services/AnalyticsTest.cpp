@@ -4,8 +4,14 @@
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Http.h"
 #include "framework/utility/PasswordAES.h"
+#include "game/character/CharacterController.h"
+#include "game/character/dress/DressCollector.h"
+#include "game/common/Constants.h"
+#include "game/hair/HairHead.h"
 #include "services/OnlineTest.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/rating/UserRatingHandler.h"
+#include "support/Gate.h"
 
 namespace ringlets {
 namespace {
@@ -65,6 +71,33 @@ TEST_F(AnalyticsTest, TheCipherAgreesWithOpenSslAndRefusesWhatIsWrong) {
     EXPECT_THROW(PasswordAES::DecryptString(kEncryptedKey, "wrong"), Error);
     for (const char* damaged : {"not base64!", "AAAA", "", "=="})
         EXPECT_THROW(PasswordAES::DecryptString(damaged, kPassword), Error);
+    // PKCS#7 always pads, by a whole block when the text fills its last one.
+    EXPECT_EQ(PasswordAES::EncryptToString("", kPassword).size(), 24u);
+    EXPECT_EQ(PasswordAES::EncryptToBytes(std::string(16, 'x'), kPassword).size(), 32u);
+}
+
+TEST_F(AnalyticsTest, NoKeyPasswordOrSaltReachesTheLog) {
+    std::vector<std::string> logged;
+    TheLog().Written.Connect(&driver,
+                             [&](const LogEntry& entry) { logged.push_back(entry.text + entry.stack); });
+    Configure("analyticsLibrary", "wrong");
+    for (const char* setting : {"feedbackUrl", "mailingListUrl"}) TheSettings().Set(setting, server.Url());
+    TheSettings().Set("mailingListEncryptedKey", kEncryptedKey);
+    TheSettings().Set("mailingListPassword", "also wrong");
+    ThePreferences().SetString("NewsletterData", R"({"status": 2, "email": "mum@example.org"})");
+    ServeSettings(R"({"plus_UI_active": true})");
+    Boot();
+    Log("with a key");
+    UserRatingHandler::Instance()->OnEvent(EventBase::evSendUserFeedback, "Lovely", nullptr, {});
+    Play("load Play_Scene\nwait 2");
+    ASSERT_THAT(DeliveredNames(), testing::Contains("with a key"));
+    // Both refusals are told, in words of their own.
+    ASSERT_THAT(logged, testing::Contains(HasSubstr("AmplitudeSDK stays off")));
+    ASSERT_THAT(logged, testing::Contains(HasSubstr("mailing list's key is unusable")));
+    for (const std::string& entry : logged) {
+        for (const char* secret : {kKey, kPassword, kSalt, "also wrong"})
+            EXPECT_THAT(entry, testing::Not(HasSubstr(secret))) << entry;
+    }
 }
 
 TEST_F(AnalyticsTest, ABatchHasExactlyItsMembersInOrder) {
@@ -113,6 +146,39 @@ TEST_F(AnalyticsTest, APlayThroughArrivesScreenByScreen) {
     EXPECT_EQ(ThePreferences().GetInt("GAME_SCENE_LOAD_COUNTER"), 3);
 }
 
+TEST_F(AnalyticsTest, TheLastPlaceAndASharedPhotoAreReportedInTurn) {
+    ThePreferences().SetInt("Tutorial", 1);
+    for (const Constants::CastMember& member : Constants::kCast) {
+        if (member.prefab != Constants::PREFAB_CHIRURGO) ThePreferences().SetInt(member.portraitKey, 1);
+    }
+    Load("Game_Scene");
+    Wait(2);
+    // His portrait asks for the look that he has.
+    CharacterModel& portrait = *FindComponent<CharacterController>()->model;
+    const auto head = FindComponent<HairHead>();
+    portrait.targetHairColor = head->GetDominantColor();
+    portrait.targetMustachePresence = head->IsThereAlmostOneMustache();
+    portrait.targetDressName = FindComponent<DressCollector>()->CurrentBundle;
+    portrait.targetAccessories.clear();
+    Play(R"play(tap PhotoCorner
+                 until scene Photo_Scene
+                 tap Shutter
+                 wait 1.5
+                 tap Share
+                 until object "PanelKidsControl(Clone)"
+                 wait 1)play");
+    Play(TapTheRightKey());
+    Play(R"play(until no object "PanelKidsControl(Clone)"
+                 wait 0.5
+                 tap Accept
+                 until scene End_Scene)play");
+    std::vector<std::string> actions;
+    for (const Json& record : Deliver()) actions.push_back(record["event_properties"]["action"]);
+    // The end video leads home.
+    EXPECT_THAT(actions, ElementsAre("GAME_SCENE", "PHOTO_SCENE", "SHARE", "SAVE_1985", "COMPLETE",
+                                     "END_SCENE", "COVER_SCENE"));
+}
+
 TEST_F(AnalyticsTest, OnlyImportantEventsWaitAndVerbosityFilters) {
     Log("early");
     Log("early but important", AnalyticsManager::IMPORTANT);
@@ -120,6 +186,12 @@ TEST_F(AnalyticsTest, OnlyImportantEventsWaitAndVerbosityFilters) {
     Log("chatter", AnalyticsManager::VERBOSE);
     Log("ordinary");
     EXPECT_THAT(DeliveredNames(), ElementsAre("early but important", "ordinary"));
+
+    ServeSettings(R"({"analytics_verbose_value": 1})");
+    Reboot();
+    Log("ordinary again");
+    Log("still important", AnalyticsManager::IMPORTANT);
+    EXPECT_THAT(DeliveredNames(), ElementsAre("still important"));
 }
 
 TEST_F(AnalyticsTest, AnExceptionIsReportedOncePerPlaceAndStoredAtOnce) {

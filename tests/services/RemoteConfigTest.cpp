@@ -74,6 +74,12 @@ TEST_F(RemoteConfigTest, ARefusedSignInGivesUpAfterFourSecondsAndIsTriedAgain) {
 TEST_F(DefaultServicesTest, ADamagedCacheIsRebuiltAndAnOldOneCompleted) {
     const auto scramble = RemoteConfigParameters::XorEncryptDecrypt;
     EXPECT_EQ(scramble(scramble("aé語🎪")), "aé語🎪");
+    EXPECT_EQ(scramble("a"), "\u02c6");
+    TheSettings().Set("remoteConfigCacheScramble", "0001");
+    EXPECT_EQ(scramble("a"), "`");
+    TheSettings().Set("remoteConfigCacheScramble", "ffff");
+    EXPECT_EQ(scramble("a"), "\u02c6") << "a scramble that breaks surrogates is refused";
+    TheSettings().Set("remoteConfigCacheScramble", "");
     const std::pair<std::string, int> caches[] = {
         {"\xff rubbish", 3},
         {scramble(R"({"pairs": [{"key": "interval_close_key", "value": "9"}]})"), 9},

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Error.h"
 #include "engine/core/Strings.h"
@@ -13,6 +15,14 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/RemoteKeys.h"
 #include "engine/platform/Screen.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <dlfcn.h>
+#include <link.h>
+#define RINGLETS_CHECKS_LEAKS 1
+#endif
+#endif
 
 namespace ringlets {
 
@@ -22,6 +32,22 @@ constexpr float kLargestShareOfDesktop = 0.9f;
 constexpr IVec2 kSmallestWindow{180, 320};
 constexpr IVec2 kHiddenWindow{16, 16};
 constexpr SDL_FingerID kMouseFinger = -1;
+
+/// Under the leak check, keeps every library loaded until the process ends. The graphics driver unloads
+/// itself at exit, and what it still holds would then count as leaked.
+void KeepLibrariesLoaded() {
+#ifdef RINGLETS_CHECKS_LEAKS
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            if (*library->dlpi_name)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
 
 [[noreturn]] void Fail(std::string_view what) {
     throw Error{Concat(what, ": ", SDL_GetError())};
@@ -105,6 +131,7 @@ struct Window::Native {
                                   SDL_WINDOWPOS_CENTERED, size.x, size.y, flags | SDL_WINDOW_OPENGL);
         if (window) context = SDL_GL_CreateContext(window);
         if (!context) Fail("OpenGL ES 3.0 is not available");
+        KeepLibrariesLoaded();
     }
 
     Vec2 Size() const {

@@ -47,8 +47,11 @@ bool SceneManager::BackToPreviousScene(int numberOfBacks) {
 bool SceneManager::TransitionWithoutLoad(std::string_view transitionName) {
     if (isTransitionActive) return false;
     ChooseTransition(transitionName);
+    // Set before the overlay appears, which may report at once that it is in.
     _transitionOnly = true;
-    return ShowOverlay();
+    if (ShowOverlay()) return true;
+    _transitionOnly = false;
+    return false;
 }
 
 void SceneManager::DirectLoad(SceneRequest scene, bool forwardTransition) {
@@ -122,7 +125,7 @@ void SceneManager::OnFullIn() {
     // A video that is skipped in its closing second reports twice.
     currentTransition->EndTransitionIn.Disconnect(this);
     Post(EventBase::TransitionFullIn);
-    if (!_transitionOnly) LoadRequested();
+    if (!std::exchange(_transitionOnly, false)) LoadRequested();
 }
 
 void SceneManager::OnSceneLoaded() {

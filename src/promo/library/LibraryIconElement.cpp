@@ -3,6 +3,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "framework/widgets/UIRoundedCorners.h"
 #include "promo/library/LibraryController.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -25,7 +26,11 @@ void LibraryIconElement::OnPointerClick(const PointerEvent&) {
 void LibraryIconElement::SetInfo(std::string title, LibraryScrollElementInfo element) {
     info = std::move(element);
     if (titleComponent) titleComponent->text = std::move(title);
-    if (mainImage && info.icon) mainImage->sprite = info.icon;
+    if (mainImage && info.icon) {
+        mainImage->sprite = info.icon;
+        if (const auto corners = mainImage->Owner().GetComponent<UIRoundedCorners>())
+            corners->OnValuesChanged();
+    }
     if (newContentBadge) newContentBadge->SetActive(info.isNewContent);
     if (topContentBadge) topContentBadge->SetActive(info.isTopContent && !info.isNewContent);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/panels/UIManager.h"
+#include "framework/widgets/UIRoundedCorners.h"
 #include "promo/library/LibraryController.h"
 #include "promo/stores/BannerManagerPlus.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -38,6 +39,7 @@ void SetPicture(const Ref<UiImage>& image, std::shared_ptr<Sprite> sprite) {
     if (!image) return;
     image->SetEnabled(sprite != nullptr);
     image->sprite = std::move(sprite);
+    if (const auto corners = image->Owner().GetComponent<UIRoundedCorners>()) corners->OnValuesChanged();
 }
 
 }  // namespace

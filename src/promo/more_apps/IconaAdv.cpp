@@ -9,6 +9,7 @@
 #include "framework/lifecycle/OrluxConstants.h"
 #include "framework/panels/UIManager.h"
 #include "framework/utility/OrluxExtensions.h"
+#include "framework/widgets/UIRoundedCorners.h"
 #include "promo/library/SingleGameTabController.h"
 #include "promo/stores/BannerManager.h"
 #include "promo/stores/BannerManagerPlus.h"
@@ -127,8 +128,10 @@ bool IconaAdvPlus::Adopt(const DataStoreInfoPlus& store, std::string_view appNam
     const auto sprite = store.SpriteAt(app.AssetPath(GraphicAssetType::roundIcon, 0));
     if (!sprite) return false;
     gameToShow = app;
-    for (const auto& part : {IconaAdvObject, IconaAdvBgObject})
+    for (const auto& part : {IconaAdvObject, IconaAdvBgObject}) {
         part->GetComponent<UiImage>()->sprite = sprite;
+        if (const auto corners = part->GetComponent<UIRoundedCorners>()) corners->OnValuesChanged();
+    }
     setActiveAdv(true);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/UiImage.h"
 #include "framework/panels/UIManager.h"
 #include "framework/scenes/SceneManager.h"
+#include "framework/widgets/UIRoundedCorners.h"
 #include "promo/stores/BannerManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
@@ -72,7 +73,10 @@ void TovarineStorePage::LoadIcon() {
     for (const IconInfo& icon : dataStore->GetAllIcons()) {
         const Ref<SceneObject> cell = Instantiate(ButtonPrefab, grid);
         cell->SetName(Concat("button_grid_", ++count));
-        if (icon.sprite) cell->GetComponent<UiImage>()->sprite = icon.sprite;
+        if (icon.sprite) {
+            cell->GetComponent<UiImage>()->sprite = icon.sprite;
+            if (const auto corners = cell->GetComponent<UIRoundedCorners>()) corners->OnValuesChanged();
+        }
         cell->GetComponent<Button>()->Clicked.Connect(this, [this, icon] { HandleButton(icon); });
         cell->GetComponentInChildren<Text>()->text = icon.iconTitle;
     }

@@ -31,6 +31,7 @@ bool MailChimpProvider::HasAlreadySubscribed(const Response& response) const {
 std::string MailChimpProvider::ApiKey() const {
     const std::string encrypted =
         encryptedApiKey.empty() ? TheSettings().Get("mailingListEncryptedKey") : encryptedApiKey;
+    if (encrypted.empty()) return "";  // the newsletter is off, which is no fault
     try {
         return PasswordAES::DecryptString(encrypted, TheSettings().Get("mailingListPassword"));
     } catch (const Error& error) {

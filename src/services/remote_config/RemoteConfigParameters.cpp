@@ -1,5 +1,8 @@
 #include "services/remote_config/RemoteConfigParameters.h"
 
+#include <charconv>
+
+#include "engine/platform/Settings.h"
 #include "engine/text/Unicode.h"
 #include "framework/storage/Serializer.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -11,14 +14,24 @@ namespace {
 constexpr std::string_view FileName = "FrameworkRemoteConfig.data";
 
 /// Applied to each UTF-16 unit. Below 0x400, so that a surrogate stays one and the text stays valid.
-constexpr char32_t kScramble = 0x02a7;
+constexpr char32_t kDefaultScramble = 0x02a7;
+constexpr char32_t kScrambleLimit = 0x0400;
 constexpr char32_t kFirstPairedCodePoint = 0x10000;
 constexpr int kBitsPerSurrogate = 10;
 
-char32_t Scrambled(char32_t codePoint) {
-    if (codePoint < kFirstPairedCodePoint) return codePoint ^ kScramble;
+/// The setting's hexadecimal value, or the default when it is unset or would break surrogates.
+char32_t Scramble() {
+    const std::string text = TheSettings().Get("remoteConfigCacheScramble");
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+    const bool valid = !text.empty() && error == std::errc{} && end == text.data() + text.size();
+    return valid && value < kScrambleLimit ? value : kDefaultScramble;
+}
+
+char32_t Scrambled(char32_t codePoint, char32_t scramble) {
+    if (codePoint < kFirstPairedCodePoint) return codePoint ^ scramble;
     return kFirstPairedCodePoint +
-           ((codePoint - kFirstPairedCodePoint) ^ (kScramble << kBitsPerSurrogate | kScramble));
+           ((codePoint - kFirstPairedCodePoint) ^ (scramble << kBitsPerSurrogate | scramble));
 }
 
 }  // namespace
@@ -29,7 +42,9 @@ std::string RemoteConfigParameters::RemoteConfigCachePath() {
 
 std::string RemoteConfigParameters::XorEncryptDecrypt(std::string_view inputData) {
     std::u32string codePoints = DecodeUtf8(inputData);
-    std::ranges::transform(codePoints, codePoints.begin(), Scrambled);
+    const char32_t scramble = Scramble();
+    std::ranges::transform(codePoints, codePoints.begin(),
+                           [scramble](char32_t codePoint) { return Scrambled(codePoint, scramble); });
     return EncodeUtf8(codePoints);
 }
 

@@ -47,6 +47,11 @@ TEST_F(MovementTest, AZoomEndsAtItsSizeEvenInNoTime) {
     zoom->ZoomOut(6, 0.5f);
     Wait(1);
     EXPECT_NEAR(camera->orthographicSize, 6, 0.11f);
+
+    TheClock().timeScale = 0;
+    Step();
+    zoom->ZoomOut(8, 0.5f);
+    EXPECT_EQ(camera->orthographicSize, 8);
 }
 
 }  // namespace

@@ -95,6 +95,17 @@ TEST_F(SceneManagerTest, AnOverlayThatReportsTwiceLoadsOnce) {
     EXPECT_THAT(probe.Take(), ElementsAre("TransitionFullIn"));
 }
 
+using FreshSceneManagerTest = GameTest;
+
+TEST_F(FreshSceneManagerTest, ServesARequestBeforeItsFirstFrame) {
+    const auto scenes = SceneManager::Instance();
+    EXPECT_FALSE(scenes->LoadScene("Page_B", SceneManager::Raw, true));
+    Play("until scene Page_B");
+    EXPECT_TRUE(scenes->LoadScene("Page_C", kCurtain, true));
+    Play("until scene Page_C");
+    EXPECT_EQ(scenes->GetPreviousSceneName(), "Page_B");
+}
+
 }  // namespace
 
 }  // namespace ringlets

@@ -1,5 +1,6 @@
 #include "framework/sound/SoundManager.h"
 
+#include "framework/sound/SoundPlayer.h"
 #include "support/EventProbe.h"
 #include "support/GameTest.h"
 
@@ -19,6 +20,18 @@ TEST_F(SoundManagerTest, OnlyTheLastSpeakerClipReportsItsEnd) {
     sound.ReproduceSpeakerClip(clip, 1);
     Wait(clip->Length() + 0.1);
     EXPECT_EQ(probe.Take().size(), 1u);
+}
+
+TEST_F(SoundManagerTest, ARandomClipComesOnlyFromAWholeRange) {
+    const auto player =
+        CreateObject("Player")->AddComponent<AudioSource>()->Owner().AddComponent<SoundPlayer>();
+    const SoundPlayer::Clip clips[] = {LoadAudioClip("ui/right"), LoadAudioClip("ui/select")};
+    for (const auto& [low, high] : {std::pair{0, 0}, {1, 0}, {-1, 1}, {0, 3}}) {
+        player->PlayRandomClip(clips, low, high, 1, false);
+        EXPECT_FALSE(player->IsReproducing()) << low << " to " << high;
+    }
+    player->PlayRandomClip(clips, 1, 2, 1, false);
+    EXPECT_TRUE(player->IsReproducing());
 }
 
 TEST_F(SoundManagerTest, MusicFadesOutBeforeTheNextClipFadesIn) {

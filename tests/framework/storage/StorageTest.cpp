@@ -96,6 +96,9 @@ TEST_F(StorageTest, AFailedWriteSaysSoAndKeepsTheOldFile) {
         EXPECT_TRUE(json.LoadJSON(root, "tree.bytes"));
         EXPECT_EQ(Values(), "123");
     }
+    TheFiles().mayWrite = nullptr;
+    EXPECT_FALSE(json.WriteJSON(root->FindChild("Bystander"), "bystander", false));
+    EXPECT_FALSE(Files::Exists(folder / "bystander.json"));
 }
 
 TEST_F(StorageTest, AResourceShadowsAFileUnlessTheDiskIsForced) {

@@ -49,7 +49,18 @@ TEST_F(UtilityTest, AMoveFollowsItsTargetAndOutlivesNeitherObject) {
     Wait(0.6);
     EXPECT_EQ(moved->Position(), target->Position());
 
-    const RoutineHandle moving = host->Start(OrluxExtensions::MoveThisObjectToAnother(moved, target, 5));
+    const RoutineHandle following = host->Start(OrluxExtensions::MoveThisObjectToAnother(moved, target, 5));
+    target->SetPosition({0, 0, 0});
+    Step(3);
+    Destroy(target);
+    Step();
+    const Vec3 left = moved->Position();
+    Step(3);
+    EXPECT_FALSE(following);
+    EXPECT_EQ(moved->Position(), left);
+
+    const auto next = CreateObject("Next");
+    const RoutineHandle moving = host->Start(OrluxExtensions::MoveThisObjectToAnother(moved, next, 5));
     Destroy(moved);
     Step(3);
     EXPECT_FALSE(moving);
