@@ -1,6 +1,8 @@
+#include "engine/render/Camera.h"
 #include "game/hair/BezierPath.h"
 #include "game/hair/CustomLineRenderer.h"
 #include "game/hair/TextureSwapper.h"
+#include "game/tools/shape/HairTextureChanger.h"
 #include "support/GameTest.h"
 
 namespace ringlets {
@@ -87,6 +89,18 @@ TEST_F(RibbonTest, TheSwapperChangesPhaseEveryTwentyCalls) {
         if (renderer->OwnMaterial()->MainTexture() != before) changes.push_back(call);
     }
     EXPECT_THAT(changes, testing::ElementsAre(1, 20, 41, 42));
+}
+
+TEST_F(RibbonTest, TheTextureChangerStepsOnlyWhatLiesUnderTheFinger) {
+    Load("TextureChanger");
+    const auto material = [](std::string_view object) {
+        return FindObject(object)->GetComponent<MeshRenderer>()->OwnMaterial();
+    };
+    const auto beside = material("Beside")->MainTexture();
+    const MyTouch finger{.position = Vec2{Camera::Main()->WorldToScreenPoint({2.3f, 0.3f, 0})}};
+    FindComponent<HairTextureChanger>()->TouchMoved(finger);
+    EXPECT_EQ(material("Under")->MainTexture(), Texture::Load("hair/cap-2"));
+    EXPECT_EQ(material("Beside")->MainTexture(), beside);
 }
 
 }  // namespace
