@@ -24,9 +24,10 @@ constexpr char BONE_EARDX_NAME[] = "EAR_DX";
 
 void AttachableObject::Init() {
     if (colliders) return;
+    // The strand search needs it too, and runs also where there are no body regions.
+    IsAnimal = static_cast<bool>(FindObject("IsAnimal"));
     colliders = FindObject(OBJECT_COLLIDERS);
     if (!colliders) return;
-    IsAnimal = static_cast<bool>(FindObject("IsAnimal"));
     follower->skeleton = FindObject("SkeletonModel")->GetComponent<SkeletonAnimation>();
     SetColliders();
     SetHooks();

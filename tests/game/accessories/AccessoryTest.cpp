@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "game/accessories/DraggableGenerator.h"
 #include "game/accessories/DressingFixture.h"
+#include "game/hair/CustomLineRenderer.h"
 
 namespace ringlets {
 
@@ -64,6 +65,29 @@ TEST_F(AccessoryTest, WhereItIsDroppedDecidesWhatItHangsOnAndItsLayer) {
     Wait(1.5);
     EXPECT_FALSE(lost);
     EXPECT_TRUE(IsWorn("crown", 0));
+}
+
+TEST_F(AccessoryTest, OnAnAnimalWithoutBodyRegionsTheLowerFurStillWearsItInFront) {
+    Open(kCutSlot, {"PERSONAGGIO_LEONE", "PERSONAGGIO_LEONE_base.json"});
+    Destroy(FindObject("Face-Body_Colliders"));
+    Step(1);
+    constexpr float kReach = 2;  // an accessory's, in units
+    const auto isUnderUpperHair = [&](Vec2 point) {
+        return std::ranges::any_of(head->GetUpperHair(), [&](const Ref<HairObject>& strand) {
+            float distance = 0;
+            return strand->IsAlmostNear(point, kReach, distance, 0);
+        });
+    };
+    std::optional<Vec2> lowerTip;
+    for (const auto& strand : head->GetLowerHair()) {
+        const auto line = strand->LineRenderer();
+        const Vec2 tip = line->GetSkeletonWorldPosition(line->GetSkeletonCount() - 1);
+        if (!isUnderUpperHair(tip)) lowerTip = tip;
+    }
+    ASSERT_TRUE(lowerTip);
+    const auto bow = Wear("hair-bow", *lowerTip);
+    ASSERT_TRUE(bow);
+    EXPECT_EQ(LayerOf(bow), "Cappello");
 }
 
 TEST_F(AccessoryTest, ItGoesWithTheHeadAndFallsWithItsStrand) {
