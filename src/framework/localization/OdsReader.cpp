@@ -35,11 +35,16 @@ int Advanced(int position, int count) {
     return position + count;
 }
 
+/// The line breaks and indentation between the elements of a document that is written out for people.
+bool IsLayout(const XmlNode& node) {
+    return node.name.empty() && node.text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
 std::string CellText(const XmlNode& cell) {
     std::string text;
     std::string_view separator;
     for (const XmlNode& child : cell.children) {
-        if (Contains(child.name, "annotation")) continue;
+        if (IsLayout(child) || Contains(child.name, "annotation")) continue;
         text.append(separator).append(child.InnerText());
         separator = "\n";
     }

@@ -102,6 +102,15 @@ TEST_F(SpreadsheetTest, RepeatsAndSpansPlaceTheCells) {
               (LocalizationsParser::Grid{{"a\nb", "x", "x"}, {"", "", ""}, {"s", "", "t"}}));
 }
 
+TEST_F(SpreadsheetTest, TheIndentationOfAWrittenOutSheetIsNoText) {
+    OdsReader reader{
+        Sheet(Row("\n  <table:table-cell>\n    <text:p>a</text:p>\n    <text:p>b "
+                  "<text:span>c</text:span></text:p>\n  </table:table-cell>\n  "
+                  "<table:table-cell>\n  </table:table-cell>" +
+                  Cell("d")))};
+    EXPECT_EQ(LocalizationsParser::ParseOds(reader), (LocalizationsParser::Grid{{"a\nb c", "", "d"}}));
+}
+
 TEST_F(SpreadsheetTest, ALanguageGivenTwiceIsKeptOnce) {
     LocalizationsDictionary dictionary;
     dictionary.SetDataRuntime(
