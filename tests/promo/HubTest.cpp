@@ -141,6 +141,21 @@ TEST_F(HubTest, AnInstalledAppOpensWithoutTheGate) {
     EXPECT_EQ(SingleGameTabController::ResolvePlatformSpecificIdentifier("", "x/id123?mt=8"), "qv123");
 }
 
+TEST_F(HubTest, AnalyticsHearsWhatTheLibraryShowsAndWhatIsTapped) {
+    ServeAnalytics();
+    TheAndroid().device.installedPackages = {"org.example.c"};
+    OpenLibrary();
+    TapTile(1, 1);
+    Play("tap Get\nwait 1\ntap Close\nwait 1\ntap \"Back to library\"");
+    TapTile(2, 0);
+    Play("tap Get");
+    using Report = std::pair<std::string, std::string>;
+    EXPECT_THAT(
+        Reported("StorePlus"),
+        ElementsAre(Report{"Open", ""}, Report{"Click bannerPortrait", "a_1"}, Report{"App Download", "a_1"},
+                    Report{"Click roundIcon", "c"}, Report{"App Launch", "c"}));
+}
+
 TEST_F(HubTest, APlaceholderTileGoesStraightToTheGate) {
     server.Serve(kJsonPath, "", 500);
     OpenLibrary();

@@ -46,6 +46,16 @@ TEST_F(MoreAppsTest, TheTitlesIconShowsAnotherAppAndLeadsToThePageAndBack) {
     Play("tap Back\nuntil scene Cover_Scene");
 }
 
+TEST_F(MoreAppsTest, AnalyticsHearsWhenceThePageOpensAndWhatIsTapped) {
+    ServeAnalytics();
+    StartWith<BannerManager>("Cover_Scene");
+    Play("until object MoreApps\ntap MoreApps\nuntil scene TovarineStore\nuntil no object textWait");
+    Play("wait 0.2\ntap bannerSlot_3\nwait 1\ntap Close\nwait 1\ntap button_grid_1");
+    using Report = std::pair<std::string, std::string>;
+    EXPECT_THAT(Reported("Store"),
+                ElementsAre(Report{"Open", "Cover_Scene"}, Report{"Banner", "b0"}, Report{"Icon", "icon"}));
+}
+
 TEST_F(MoreAppsTest, APreferenceHidesTheIcon) {
     ThePreferences().SetInt("pref_show_adv", 0);
     StartWith<BannerManager>("Cover_Scene");

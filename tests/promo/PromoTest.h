@@ -6,6 +6,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiImage.h"
+#include "framework/utility/PasswordAES.h"
 #include "promo/stores/BannerManager.h"
 #include "promo/stores/BannerManagerPlus.h"
 #include "services/OnlineTest.h"
@@ -93,6 +94,25 @@ protected:
     void PassTheGate() {
         Wait(1);
         Play(TapTheRightKey() + "\nwait 2");
+    }
+
+    void ServeAnalytics() {
+        const std::string password = "open sesame";
+        TheSettings().Set("cipherSalt", "0102030405060708");
+        TheSettings().Set("analyticsApiUrl", server.Url());
+        TheSettings().Set("analyticsApiEncryptedKey", PasswordAES::EncryptToString("key", password));
+        TheSettings().Set("analyticsApiPassword", password);
+        server.Serve("/2/httpapi", "{}");
+    }
+
+    /// The action and the label of each event of that name that has reached the analytics service.
+    std::vector<std::pair<std::string, std::string>> Reported(std::string_view name) {
+        std::vector<std::pair<std::string, std::string>> reports;
+        for (const Json& record : DeliverAnalytics()) {
+            const Json& properties = record["event_properties"];
+            if (record["event_type"] == name) reports.emplace_back(properties["action"], properties["label"]);
+        }
+        return reports;
     }
 
     static bool IsGateOpen() { return static_cast<bool>(FindObject("PanelKidsControl(Clone)")); }

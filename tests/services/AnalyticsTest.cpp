@@ -44,25 +44,11 @@ protected:
         AnalyticsManager::LogEvent(name, "act", "", level);
     }
 
-    /// The records that reach the server within the next sending interval.
-    std::vector<Json> Deliver() {
-        Wait(61);
-        WaitUntil(std::not_fn(IsHttpBusy));
-        std::vector<Json> records;
-        for (const auto batches = server.Requests("/2/httpapi"); seen < batches.size(); ++seen) {
-            const Json batch = ParseJson(batches[seen].body).value();
-            records.insert(records.end(), batch["events"].begin(), batch["events"].end());
-        }
-        return records;
-    }
-
     std::vector<std::string> DeliveredNames() {
         std::vector<std::string> names;
-        for (const Json& record : Deliver()) names.push_back(record["event_type"]);
+        for (const Json& record : DeliverAnalytics()) names.push_back(record["event_type"]);
         return names;
     }
-
-    std::size_t seen = 0;
 };
 
 TEST_F(AnalyticsTest, TheCipherAgreesWithOpenSslAndRefusesWhatIsWrong) {
@@ -103,7 +89,7 @@ TEST_F(AnalyticsTest, NoKeyPasswordOrSaltReachesTheLog) {
 TEST_F(AnalyticsTest, ABatchHasExactlyItsMembersInOrder) {
     Boot();
     AnalyticsManager::SetCurrentScreen("Main \"1\"\n", "SCREEN");
-    Deliver();
+    DeliverAnalytics();
     EXPECT_EQ(server.Requests("/2/httpapi").at(0).body,
               Concat(R"({"api_key":"key-for-tests","events":[{"event_type":"SCREEN","device_id":")",
                      ThePreferences().GetString("AmplitudeSessionIDKey"),
@@ -135,7 +121,7 @@ TEST_F(AnalyticsTest, APlayThroughArrivesScreenByScreen) {
             load End_Scene
             until scene Cover_Scene)");
     std::vector<std::string> actions;
-    for (const Json& record : Deliver()) {
+    for (const Json& record : DeliverAnalytics()) {
         if (record["event_type"] == "SCREEN" || record["event_type"] == "EVT_GAME")
             actions.push_back(record["event_properties"]["action"]);
     }
@@ -218,15 +204,15 @@ TEST_F(AnalyticsTest, TheQueueIsBoundedWaitsWhileOfflineAndSurvivesAQuit) {
     SetOnline(false);
     Boot();
     for (int i = 0; i < 1001; ++i) Log("queued");
-    EXPECT_THAT(Deliver(), IsEmpty());
+    EXPECT_THAT(DeliverAnalytics(), IsEmpty());
 
     SetOnline(true);
     Reboot();
-    const auto records = Deliver();
+    const auto records = DeliverAnalytics();
     ASSERT_EQ(records.size(), 1000u);
     EXPECT_EQ(records[0]["event_properties"]["action"], "act");
     Reboot();
-    EXPECT_THAT(Deliver(), IsEmpty());
+    EXPECT_THAT(DeliverAnalytics(), IsEmpty());
 }
 
 TEST_F(AnalyticsTest, AFailedBatchIsDroppedAndTheNextOneGoesOut) {
@@ -274,13 +260,13 @@ TEST_F(AnalyticsTest, AttributionIsRetriedUntilItHasBeenReportedOnce) {
     Configure("analyticsApi", kPassword);
     Reboot();
     Log("later");
-    const auto records = Deliver();
+    const auto records = DeliverAnalytics();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_THAT(JsonText(records[0]),
                 HasSubstr(R"({"action":"ADS_DATA","source":"poster","clickTime":"9007199254740993",)"));
     EXPECT_EQ(records[1]["event_properties"]["campaignId"], "42");
     Reboot();
-    EXPECT_THAT(Deliver(), IsEmpty());
+    EXPECT_THAT(DeliverAnalytics(), IsEmpty());
 }
 
 TEST_F(AnalyticsTest, OnlyAnIntegerCampaignIdAttributes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Settings.h"
 #include "services/remote_config/RemoteConfigurationManger.h"
@@ -36,7 +37,23 @@ protected:
         return Boot();
     }
 
+    /// The analytics records that reach the server within the next sending interval.
+    std::vector<Json> DeliverAnalytics() {
+        Wait(61);
+        WaitUntil(std::not_fn(IsHttpBusy));
+        std::vector<Json> records;
+        for (const auto batches = server.Requests("/2/httpapi"); deliveredBatches < batches.size();
+             ++deliveredBatches) {
+            const Json batch = ParseJson(batches[deliveredBatches].body).value();
+            records.insert(records.end(), batch["events"].begin(), batch["events"].end());
+        }
+        return records;
+    }
+
     LoopbackServer server;
+
+private:
+    std::size_t deliveredBatches = 0;
 };
 
 }  // namespace ringlets
