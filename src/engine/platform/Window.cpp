@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <utility>
@@ -275,6 +276,19 @@ Window::State Window::PollEvents() {
 
 void Window::Minimize() {
     if (isOpen) SDL_MinimizeWindow(native->window);
+}
+
+void Window::SetIcon(IVec2 size, std::span<const Color32> pixels) {
+    if (!isOpen || pixels.size() != static_cast<std::size_t>(size.x) * size.y) return;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+    if (!surface) return;
+    for (int row = 0; row < size.y; ++row) {
+        const auto* source = &pixels[static_cast<std::size_t>(size.y - 1 - row) * size.x];
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch, source,
+                    size.x * sizeof(Color32));
+    }
+    SDL_SetWindowIcon(native->window, surface.get());
 }
 
 }  // namespace ringlets
