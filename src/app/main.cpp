@@ -11,6 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/Texture.h"
 
 namespace ringlets {
 namespace {
@@ -52,6 +53,13 @@ void RunFrames(Game& game) {
     }
 }
 
+void ShowIcon() {
+    if (const auto icon = Texture::Load("app/icon")) {
+        const Image picture = icon->Pixels();
+        TheWindow().SetIcon({picture.width, picture.height}, picture.pixels);
+    }
+}
+
 void Play(LaunchOptions options, bool isFullscreen) {
     const Path usualSettings = ProgramFolder() / "settings.json";
     if (options.settingsFile.empty() && Files::Exists(usualSettings)) options.settingsFile = usualSettings;
@@ -59,6 +67,7 @@ void Play(LaunchOptions options, bool isFullscreen) {
     Game game{options};
     game.Start(options.scene);
     TheWindow().Open(isFullscreen);
+    ShowIcon();
     TheAudio().OpenDevice();
     TheRandom().Seed(std::random_device{}());
     TheAppInfo().systemLanguage = DeviceLanguage();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -93,6 +94,14 @@ void ReportHat(Uint8 before, Uint8 now) {
     }
 }
 
+/// Whether a Wayland compositor could be asked for at all. Its library prints a line of its own when the
+/// folder of its socket is unknown, before the game can say that there is no display.
+bool CanReachWayland() {
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    return (runtime && *runtime) || (display && *display == '/');
+}
+
 /// The screen's size, made smaller when the desktop has no room for it.
 IVec2 FirstWindowSize() {
     const Vec2 wanted = TheScreen().Size();
@@ -110,6 +119,9 @@ struct Window::Native {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         // Through GLX a missing graphics driver would end the process before it could say so.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        // The driver's loader warns of each driver that it cannot open, above the one line that tells
+        // the player; EGL_LOG_LEVEL=warning brings the warnings back.
+        SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
     }
 
@@ -237,6 +249,8 @@ Window::Window() = default;
 Window::~Window() = default;
 
 void Window::Open(bool isFullscreen) {
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !CanReachWayland())
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     native = std::make_unique<Native>();
     // Without a display the library falls back to drawing where nobody can see it.
     if (!SDL_getenv("SDL_VIDEODRIVER") && std::string_view{SDL_GetCurrentVideoDriver()} == "offscreen") {
@@ -289,6 +303,19 @@ Window::State Window::PollEvents() {
 
 void Window::Minimize() {
     if (isOpen) SDL_MinimizeWindow(native->window);
+}
+
+void Window::SetIcon(IVec2 size, std::span<const Color32> pixels) {
+    if (!isOpen || pixels.size() != static_cast<std::size_t>(size.x) * size.y) return;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+    if (!surface) return;
+    for (int row = 0; row < size.y; ++row) {
+        const auto* source = &pixels[static_cast<std::size_t>(size.y - 1 - row) * size.x];
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + row * surface->pitch, source,
+                    size.x * sizeof(Color32));
+    }
+    SDL_SetWindowIcon(native->window, surface.get());
 }
 
 }  // namespace ringlets

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/core/AppState.h"
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
 namespace ringlets {
@@ -41,6 +43,8 @@ public:
     /// Hands what happened since the last call to `Input`, and answers the window's state.
     State PollEvents();
     void Minimize();
+    /// Shows the picture in the window's corner and the task bar: straight alpha, rows from the bottom.
+    void SetIcon(IVec2 size, std::span<const Color32> pixels);
 
 private:
     struct Native;

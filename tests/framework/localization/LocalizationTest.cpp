@@ -79,7 +79,7 @@ TEST_F(LocalizationTest, TheDeviceChoosesTheLanguageUnlessOneIsStored) {
     LocalizationManager& manager = *LocalizationManager::Instance();
     TheAppInfo().systemLanguage = LanguageOfLocale("de_DE.UTF-8");
     EXPECT_EQ(Localized("buon_divertimento"), "Viel Spaß!");
-    TheAppInfo().systemLanguage = "Swedish";
+    TheAppInfo().systemLanguage = "Faroese";
     EXPECT_EQ(Localized("buon_divertimento"), "Have fun!");
     EXPECT_EQ(manager.GetTextFromDictionary("no such key"), "");
 
