@@ -159,7 +159,7 @@ TEST_F(AnalyticsTest, TheLastPlaceAndASharedPhotoAreReportedInTurn) {
                  tap Accept
                  until scene End_Scene)play");
     std::vector<std::string> actions;
-    for (const Json& record : Deliver()) actions.push_back(record["event_properties"]["action"]);
+    for (const Json& record : DeliverAnalytics()) actions.push_back(record["event_properties"]["action"]);
     // The end video leads home.
     EXPECT_THAT(actions, ElementsAre("GAME_SCENE", "PHOTO_SCENE", "SHARE", "SAVE_1985", "COMPLETE",
                                      "END_SCENE", "COVER_SCENE"));
