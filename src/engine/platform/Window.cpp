@@ -265,3 +265,13 @@ void Window::Minimize() {
 }
 
 }  // namespace ringlets
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The leak checker runs at exit, after SDL has unloaded the graphics driver, and would count all that
+// the driver still held as lost. So a sanitized build unloads no library.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+#endif
