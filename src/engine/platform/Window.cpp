@@ -273,5 +273,11 @@ void Window::Minimize() {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// Its record of the threads' dynamic storage, read through the C library, can hold a wild range, on
+// which the leak checker crashes at exit.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 #endif
