@@ -320,18 +320,10 @@ void Window::SetIcon(IVec2 size, std::span<const Color32> pixels) {
 
 }  // namespace ringlets
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-// The leak checker runs at exit, after SDL has unloaded the graphics driver, and would count all that
-// the driver still held as lost. So a sanitized build unloads no library.
-extern "C" int dlclose(void*) {
-    return 0;
-}
-
-// Its record of the threads' dynamic storage, read through the C library, can hold a wild range, on
-// which the leak checker crashes at exit.
+#ifdef RINGLETS_CHECKS_LEAKS
+// The leak checker's record of the threads' dynamic storage, read through the C library, can hold a
+// wild range, on which it crashes at exit.
 extern "C" const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
 }
-#endif
 #endif
