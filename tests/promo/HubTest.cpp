@@ -229,6 +229,11 @@ TEST_F(HubTest, QuestionsComeFromTheSpreadsheetAndSurviveItsFailure) {
     OpenParentsTab();
     Play("tap Questions\nuntil text \"How is the game played?\"");
     EXPECT_TRUE(ParseJson(*Files::ReadText(Saved("appDescriptionsCache.json"))));
+    // A line parts each question from the next, and none trails the last.
+    std::vector<bool> rules;
+    for (const auto& row : FindComponents<FAQEntry>())
+        rules.push_back(row->Owner().FindChild("Rule")->ActiveSelf());
+    EXPECT_THAT(rules, ElementsAre(true, true, true, true, false));
 }
 
 }  // namespace

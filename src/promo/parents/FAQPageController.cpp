@@ -32,6 +32,7 @@ void FAQEntry::Describe(Fields& fields) {
     fields("AnswerKey", AnswerKey);
     fields("btnToAnswer", btnToAnswer);
     fields("questionText", questionText);
+    fields("rule", rule);
 }
 
 void FAQEntry::Initialize(const FAQPageController& controller) {
@@ -74,7 +75,12 @@ void FAQPageController::InstantiateFAQs() {
 }
 
 void FAQPageController::UpdateFAQLocalizations() {
-    for (const auto& row : Rows()) row->Initialize(*this);
+    std::vector<Ref<FAQEntry>> shown;
+    for (const auto& row : Rows()) {
+        row->Initialize(*this);
+        if (row->Owner().ActiveSelf()) shown.push_back(row);
+    }
+    for (const auto& row : shown) row->ShowRule(row != shown.back());
 }
 
 std::vector<Ref<FAQEntry>> FAQPageController::Rows() const {

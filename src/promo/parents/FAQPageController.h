@@ -20,6 +20,8 @@ public:
 
     void Describe(Fields& fields) override;
     void Initialize(const FAQPageController& controller);
+    /// The line beneath the row; the last row of the list goes without.
+    void ShowRule(bool shown) { rule->SetActive(shown); }
 
     std::string QuestionKey, AnswerKey;
 
@@ -28,6 +30,7 @@ private:
 
     Ref<Button> btnToAnswer;
     Ref<Text> questionText;
+    Ref<SceneObject> rule;
 };
 
 /// Lists the frequent questions. The sorted keys of their table alternate: question, answer, question…
