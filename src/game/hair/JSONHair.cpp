@@ -66,8 +66,6 @@ void JSONHair::GetJSONData(const Json& node) {
     AsBool(Member(node, "MeshVisibile")) ? line.ShowMesh() : line.HideMesh();
     RestoreColors(node);
     ho->DirectWet(Finite(node, "WetIndex"));
-    // The shade of wet hair, without its weight, which would pull the restored shape down.
-    ho->ResetWet();
     line.SetGrayScaleValue(Clamp01(Finite(node, "GreyValue")));
     ho->SetHairTextureProperties(AsInt(Member(node, "CurlIndex")),
                                  static_cast<Texture_Type>(AsInt(Member(node, "HairTex"))));

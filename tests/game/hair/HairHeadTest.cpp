@@ -166,14 +166,14 @@ TEST_F(HairHeadTest, TheShowerWetsOnlyHairThatWaterCanRunDown) {
     }
 }
 
-TEST_F(HairHeadTest, RestoredWetHairKeepsItsShape) {
+TEST_F(HairHeadTest, RestoredWetHairHangsAgain) {
     Json tree = Save();
     tree["children"][57]["WetIndex"] = 0.9;
     Restore(tree);
     const Vec2 restored = TipFromRoot();
     Wait(1);
     EXPECT_NEAR(top->GetWetIndex(), 0.9, 1e-4);
-    EXPECT_LT(glm::distance(TipFromRoot(), restored), 0.05f);
+    EXPECT_LT(TipFromRoot().y, restored.y - 0.05f) << "the weight of the water comes back with it";
 }
 
 TEST_F(HairHeadTest, ALookSurvivesSavingAndRearHairKeepsItsShade) {
