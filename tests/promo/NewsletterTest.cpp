@@ -2,6 +2,7 @@
 #include "framework/utility/PasswordAES.h"
 #include "promo/PromoTest.h"
 #include "promo/newsletter/MailChimp.h"
+#include "promo/newsletter/NewsletterManager.h"
 
 namespace ringlets {
 
@@ -102,6 +103,18 @@ TEST_F(NewsletterTest, EveryFailureGetsTheMessageAndIsNotStoredAsDone) {
     SignUp("check the address");
     EXPECT_THAT(Methods(), ElementsAre("GET", "PUT"));
     EXPECT_EQ(StoredStatus(), 0);
+}
+
+TEST_F(NewsletterTest, WithoutAProviderASignUpFailsWithTheMessage) {
+    ServeList({R"({"status":404})", 404});
+    OpenPanel();
+    auto* provider = FieldList(*NewsletterManager::Instance()).Find<Ref<NewsletterProvider>>("provider");
+    ASSERT_NE(provider, nullptr);
+    *provider = nullptr;
+    Play("tap Address\ntype mum+fun@example.org\ntap Subscribe\nuntil text \"check the address\"");
+    Play("wait 4\nexpect no object \"PanelNewsletter(Clone)\"");
+    EXPECT_THAT(Methods(), ElementsAre());
+    EXPECT_NE(StoredStatus(), 3);
 }
 
 TEST_F(NewsletterTest, AnInterruptedSignUpIsCompletedUnseenAtALaterStart) {
