@@ -9,6 +9,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
+#include "game/character/save/SaveIntent.h"
 
 namespace ringlets {
 
@@ -30,6 +31,7 @@ void ChooseFolders(const Path& dataFolder) {
     }
     if (!Files::MakeFolder(TheFiles().DataFolder()))
         throw Error{Concat("cannot make the folder ", TheFiles().DataFolder())};
+    SaveIntent::EndStoppedSave();
 }
 
 }  // namespace

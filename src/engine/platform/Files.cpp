@@ -7,12 +7,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/core/Error.h"
 
 namespace ringlets {
 
 namespace {
+
+// Only writes of this class make files with this name.
+constexpr std::string_view kTemporaryPrefix = ".writing-";
 
 /// An open file or folder.
 class Descriptor {
@@ -112,7 +116,7 @@ bool Files::MakeFolder(const Path& path) {
 
 bool Files::Write(const Path& path, std::span<const std::uint8_t> bytes) const {
     if (!Allows(path, WriteStep::Create)) return false;
-    std::string temporary = (path.parent_path() / ".writing-XXXXXX").string();
+    std::string temporary = (path.parent_path() / Concat(kTemporaryPrefix, "XXXXXX")).string();
     const Descriptor file{::mkostemp(temporary.data(), O_CLOEXEC)};
     if (!file.IsOpen()) return false;
 
@@ -135,6 +139,19 @@ bool Files::Move(const Path& from, const Path& to) const {
 
 bool Files::Remove(const Path& path) const {
     return Allows(path, WriteStep::Rename) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
+}
+
+void Files::RemoveUnfinishedWrites(const Path& folder) const {
+    std::vector<Path> unfinished;
+    std::error_code problem;
+    for (auto file = std::filesystem::directory_iterator{folder, problem};
+         !problem && file != std::filesystem::directory_iterator{}; file.increment(problem)) {
+        if (file->path().filename().string().starts_with(kTemporaryPrefix))
+            unfinished.push_back(file->path());
+    }
+    for (const Path& file : unfinished) {
+        if (Exists(file)) Remove(file);
+    }
 }
 
 Path ProgramFolder() {

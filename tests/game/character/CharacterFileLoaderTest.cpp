@@ -26,9 +26,16 @@ protected:
     CharacterFileLoader& OpenFullGallery() {
         Files::MakeFolder(folder / "SavedCharacters");
         Json entries = Json::array();
-        for (int i = 0; i < 12; ++i) entries.push_back(Entry(Concat("SavedCharacters/Pg__", i, ".json")));
-        for (const Path& file : oldest) TheFiles().WriteText(file, "old");
+        for (int i = 0; i < 12; ++i) entries.push_back(Store(Concat("SavedCharacters/Pg__", i, ".json")));
         return Open(JsonText({{"SavedCharacters", entries}}));
+    }
+
+    /// An entry whose files are on disk.
+    Json Store(const std::string& file) const {
+        Files::MakeFolder(folder / "SavedCharacters");
+        TheFiles().WriteText(folder / DataFileName(file), "old");
+        TheFiles().WriteText(folder / (file + ".png"), "old");
+        return Entry(file);
     }
 
     Json Index() const { return ParseJson(*Files::ReadText(folder / "ALL_PG.json"))->at("SavedCharacters"); }
@@ -39,13 +46,18 @@ protected:
 };
 
 TEST_F(CharacterFileLoaderTest, TheThirteenthCharacterPushesOutTheOldest) {
-    ASSERT_TRUE(OpenFullGallery().SaveBigFile());
+    CharacterFileLoader& loader = OpenFullGallery();
+    const SaveIntent intent = loader.PlanSave();
+    ASSERT_TRUE(intent.Begin());
+    ASSERT_TRUE(loader.SaveBigFile());
+    intent.End();
     const Json index = Index();
     ASSERT_EQ(index.size(), 12u);
     EXPECT_EQ(index[0]["FileName"], "SavedCharacters/Pg__1.json");
     EXPECT_EQ(index[11]["name"], "PERSONAGGIO_111");
     EXPECT_EQ(index[11]["ImageName"], CharacterDataHandler::Instance()->GetFilename() + ".png");
     for (const Path& file : oldest) EXPECT_FALSE(Files::Exists(file));
+    EXPECT_FALSE(Files::Exists(folder / "save_in_progress.json"));
 }
 
 TEST_F(CharacterFileLoaderTest, AFailedWriteLosesNothing) {
@@ -70,7 +82,8 @@ TEST_F(CharacterFileLoaderTest, EntriesThatLeadElsewhereAreSkipped) {
                           Entry("Other/a.json"),
                           Entry("SavedCharacters/a.json", "ThemeManager"),
                           7,
-                          Entry("SavedCharacters/good.json")};
+                          Entry("SavedCharacters/lost.json"),
+                          Store("SavedCharacters/good.json")};
     const auto& read = Open(JsonText({{"SavedCharacters", entries}})).Entries();
     ASSERT_EQ(read.size(), 1u);
     EXPECT_EQ(read[0].cData.Filename, "SavedCharacters/good.json");

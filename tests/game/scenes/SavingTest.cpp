@@ -60,6 +60,36 @@ protected:
         return names;
     }
 
+    static void EditIndex(const std::function<void(Json& entries)>& edit) {
+        Json index = ParseJson(Files::ReadText(Folder() / "ALL_PG.json").value()).value();
+        edit(index["SavedCharacters"]);
+        TheFiles().WriteText(Folder() / "ALL_PG.json", JsonText(index));
+    }
+
+    /// The files of the data folder and of the save folder, relative to the data folder.
+    static std::set<std::string> FilesOnDisk() {
+        std::set<std::string> files;
+        for (const Path& folder : {Folder(), Folder() / "SavedCharacters"}) {
+            for (const auto& file : std::filesystem::directory_iterator{folder}) {
+                if (file.is_regular_file()) files.insert(file.path().lexically_relative(Folder()).string());
+            }
+        }
+        return files;
+    }
+
+    /// Files that the game made and lost track of: saved files that the index does not list, and any
+    /// other file that was not there `before`. The photo scene's working copy may stay.
+    static std::vector<std::string> Strays(const std::set<std::string>& before) {
+        std::set<std::string> listed{"SavedCharacters/tmp_pg.bytes"};
+        for (const std::string& name : Gallery()) listed.insert({DataFileName(name), name + ".png"});
+        std::vector<std::string> strays;
+        for (const std::string& file : FilesOnDisk()) {
+            const bool isSave = file.starts_with("SavedCharacters/");
+            if (!listed.contains(file) && (isSave || !before.contains(file))) strays.push_back(file);
+        }
+        return strays;
+    }
+
     void GoToThePolaroid() {
         ThePreferences().SetInt(Constants::TUTORIAL, 1);
         Load("Game_Scene");
@@ -81,7 +111,8 @@ TEST_F(SavingTest, WhicheverWriteFailsTheGalleryStaysAsItWasAndTheChildCanTryAga
         if (Gallery() != before) break;
         Play("until text \"Check your device's disk\"\nuntil no text disk\nwait 1\ntap Shutter\nwait 1.5");
     }
-    EXPECT_EQ(failures, 7);  // three steps each for the photo and the index, and the move
+    EXPECT_EQ(failures,
+              10);  // three steps each for the record of the save, the photo and the index; the move
     Play("until scene Gallery_Scene");
     EXPECT_EQ(Gallery().size(), 12u);
     EXPECT_EQ(Gallery().front(), before[1]);
@@ -120,10 +151,12 @@ TEST_F(SavingTest, EachWriteOnTheWayToTheGalleryMayFailAndNeitherPhotoNorPlaceIs
     EXPECT_GE(writes, 15);
 }
 
-TEST_F(SavingTest, AtEveryStepOfASaveTheGalleryOnDiskIsWhollyOldOrWhollyNew) {
+TEST_F(SavingTest, AtEveryStepOfASaveTheGalleryOnDiskIsWhollyOldOrWhollyNewAndTheNextStartTidiesUp) {
     FillGallery(12);
     const auto before = Gallery();
     GoToThePolaroid();
+    ThePreferences().Save();
+    const auto filesBefore = FilesOnDisk();
 
     // What is on disk before each step is what a killed process would leave.
     std::set<std::vector<std::string>> seen;
@@ -139,17 +172,71 @@ TEST_F(SavingTest, AtEveryStepOfASaveTheGalleryOnDiskIsWhollyOldOrWhollyNew) {
     EXPECT_THAT(seen, testing::UnorderedElementsAre(before, Gallery()));
     EXPECT_FALSE(Files::Exists(PhotoPath(before[0])));
     EXPECT_FALSE(Files::Exists(Folder() / DataFileName(before[0])));
+    EXPECT_THAT(Strays(filesBefore), testing::IsEmpty());
+    // The record, the photo and the index each take three steps, and there are the move, the two files
+    // pushed out and the record's removal.
+    EXPECT_GE(steps, 13);
 
-    // The game starts again from each, hangs twelve photos and reopens the newest.
+    // The game starts again from each, with nothing left of the save but what the gallery lists; it hangs
+    // twelve photos and reopens the newest.
     for (int step = 0; step < steps; ++step) {
         SCOPED_TRACE(step);
         std::filesystem::remove_all(Folder());
         std::filesystem::copy(killed / std::to_string(step), Folder(), kRecursive);
         Restart();
+        EXPECT_THAT(Strays(filesBefore), testing::IsEmpty());
         Load("Gallery_Scene");
         Wait(1);
         EXPECT_EQ(std::ranges::count_if(FindComponents<SingleGalleryElement>(), IsHung), 12);
         Play("tap \"Upper/Line/Knot 1\"\nwait 1.5\ntap Accept\nuntil scene Game_Scene");
+    }
+}
+
+TEST_F(SavingTest, SavesKilledOneAfterAnotherDoNotGrowTheFolder) {
+    FillGallery(12);
+    const auto before = Gallery();
+    std::set<std::string> afterFirstKill;
+    const TemporaryFolder killed;
+    const Path snapshot = killed / "data";
+    for (int kill = 0; kill < 5; ++kill) {
+        SCOPED_TRACE(kill);
+        GoToThePolaroid();
+        const auto filesBefore = FilesOnDisk();
+        // Killed while the new index is half written.
+        TheFiles().mayWrite = [&](const Path& path, Files::WriteStep step) {
+            if (path.filename() == "ALL_PG.json" && step == Files::WriteStep::Fill)
+                std::filesystem::copy(Folder(), snapshot,
+                                      kRecursive | std::filesystem::copy_options::overwrite_existing);
+            return true;
+        };
+        Play("tap Accept\nuntil scene Gallery_Scene");
+        TheFiles().mayWrite = nullptr;
+        driver.Quit();
+        std::filesystem::remove_all(Folder());
+        std::filesystem::rename(snapshot, Folder());
+        Restart();
+        EXPECT_THAT(Strays(filesBefore), testing::IsEmpty());
+        if (kill == 0) afterFirstKill = FilesOnDisk();
+        EXPECT_EQ(FilesOnDisk(), afterFirstKill);
+        EXPECT_EQ(Gallery(), before);
+    }
+}
+
+TEST_F(SavingTest, ARecordOfASaveThatLeadsOutOfTheSaveFolderDeletesNothing) {
+    FillGallery(1);
+    ThePreferences().Save();
+    const auto before = FilesOnDisk();
+    const char* records[] = {
+        R"({"index": "ALL_PG.json", "entry": "SavedCharacters/Pg__9.json",
+            "creates": ["SavedCharacters/../preferences.json", "/etc/hostname"], "removes": []})",
+        R"({"index": "../ALL_PG.json", "entry": "SavedCharacters/Pg__9.json",
+            "creates": ["SavedCharacters/Pg__0.bytes"], "removes": []})",
+        R"({"index": "ALL_PG.json", "entry": "SavedCharac)"};
+    for (const char* record : records) {
+        SCOPED_TRACE(record);
+        TheFiles().WriteText(Folder() / "save_in_progress.json", record);
+        Restart();
+        EXPECT_EQ(FilesOnDisk(), before);
     }
 }
 
@@ -175,7 +262,7 @@ TEST_F(SavingTest, ACharacterLeftHalfSavedByAnEarlierGameIsNotSavedInPlaceOfThis
     EXPECT_EQ(Gallery().size(), 2u);
 }
 
-TEST_F(SavingTest, AnOverfullIndexShowsItsNewestTwelveAndIsTrimmedByASave) {
+TEST_F(SavingTest, AnOverfullIndexShowsItsNewestTwelveAndASavePushesOutOnlyItsOldest) {
     FillGallery(15);
     Load("Gallery_Scene");
     Play("wait 1\ntap \"Lower/Line/Knot 1\"\nwait 1.5\ntap Accept");
@@ -184,9 +271,54 @@ TEST_F(SavingTest, AnOverfullIndexShowsItsNewestTwelveAndIsTrimmedByASave) {
     Restart();
     GoToThePolaroid();
     Play("tap Accept\nuntil scene Gallery_Scene");
-    EXPECT_EQ(Gallery().size(), 12u);
-    EXPECT_EQ(Gallery().front(), "SavedCharacters/Pg__4.json");
-    Play("expect no file SavedCharacters/Pg__3.bytes");
+    EXPECT_EQ(Gallery().size(), 15u);
+    EXPECT_EQ(Gallery().front(), "SavedCharacters/Pg__1.json");
+    Play("expect no file SavedCharacters/Pg__0.bytes");
+}
+
+TEST_F(SavingTest, AnEntryWhoseFilesAreMissingTakesNoPlaceAndLeavesTheIndexAtTheNextSave) {
+    FillGallery(12);
+    EditIndex([](Json& entries) {
+        entries.push_back({{"PrefabName", "PERSONAGGIO_CHIRURGO"},
+                           {"FileName", "SavedCharacters/Pg__lost.json"},
+                           {"ImageName", "SavedCharacters/Pg__lost.json.png"}});
+    });
+    Load("Gallery_Scene");
+    Wait(1);
+    EXPECT_EQ(std::ranges::count_if(FindComponents<SingleGalleryElement>(), IsHung), 12);
+
+    GoToThePolaroid();
+    Play("tap Accept\nuntil scene Gallery_Scene");
+    const auto after = Gallery();
+    ASSERT_EQ(after.size(), 12u);
+    EXPECT_EQ(after.front(), "SavedCharacters/Pg__1.json");
+    EXPECT_EQ(after[10], "SavedCharacters/Pg__11.json");
+}
+
+TEST_F(SavingTest, ASaveNeverDeletesAFileThatAKeptEntryUses) {
+    FillGallery(12);
+    EditIndex([](Json& entries) { entries[0]["ImageName"] = "SavedCharacters/Pg__5.bytes"; });
+    GoToThePolaroid();
+    Play("tap Accept\nuntil scene Gallery_Scene");
+    EXPECT_THAT(Gallery(), testing::Contains("SavedCharacters/Pg__5.json"));
+    Play("expect no file SavedCharacters/Pg__0.bytes");
+}
+
+TEST_F(SavingTest, ATruncatedIndexLosesItsListButNoneOfItsFiles) {
+    FillGallery(12);
+    const auto before = FilesOnDisk();
+    const std::string index = Files::ReadText(Folder() / "ALL_PG.json").value();
+    TheFiles().WriteText(Folder() / "ALL_PG.json", index.substr(0, index.size() / 2));
+    GoToThePolaroid();
+    Play("tap Accept\nuntil scene Gallery_Scene");
+    EXPECT_EQ(Gallery().size(), 1u);
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        Load("Gallery_Scene");
+        Wait(1);
+    }
+    const auto after = FilesOnDisk();
+    EXPECT_TRUE(std::ranges::includes(after, before)) << testing::PrintToString(after);
 }
 
 TEST_F(SavingTest, ADamagedPhotoHangsNothingAndADamagedCharacterStillOpens) {

@@ -14,11 +14,10 @@ constexpr std::string_view kEntriesKey = "SavedCharacters";
 constexpr double kNameEpoch = 8 * 3600;  // Unix seconds: names count from 08:00 UTC
 constexpr int kNameDigits = 15;
 
-bool IsPlainSaveName(const std::string& name) {
-    const auto pieces = Split(name, '/');
-    return pieces.size() == 2 && pieces[0] == Constants::PATH_TO_USER_FILES && !pieces[1].empty() &&
-           !pieces[1].starts_with('.') &&
-           name.find_first_of(std::string_view{"\\\0", 2}) == std::string::npos;
+bool IsStored(const CharacterFileStructure& entry) {
+    const Path folder = Serializer::File().SaveFolder();
+    return std::ranges::all_of(entry.StoredFiles(),
+                               [&](const std::string& file) { return Files::Exists(folder / file); });
 }
 
 bool IsSound(const CharacterFileStructure& entry) {
@@ -26,22 +25,33 @@ bool IsSound(const CharacterFileStructure& entry) {
         return entry.cData.PrefabName == member.prefab;
     };
     return std::ranges::any_of(Constants::kCast, isPlayed) && IsPlainSaveName(entry.cData.Filename) &&
-           IsPlainSaveName(entry.ImageName);
+           IsPlainSaveName(entry.ImageName) && IsStored(entry);
 }
 
-bool SharesAFile(const CharacterFileStructure& entry, const std::vector<CharacterFileStructure>& others) {
-    return std::ranges::any_of(others, [&](const CharacterFileStructure& other) {
-        return other.cData.Filename == entry.cData.Filename || other.ImageName == entry.ImageName;
+/// Whether any of the entries uses the file, in whatever role: a damaged index may name a file twice.
+bool IsUsed(const std::string& file, const std::vector<CharacterFileStructure>& entries) {
+    return std::ranges::any_of(entries, [&](const CharacterFileStructure& entry) {
+        return std::ranges::count(entry.StoredFiles(), file) > 0;
     });
 }
 
-void DeleteFiles(const CharacterFileStructure& entry) {
-    const Path folder = Serializer::File().SaveFolder();
-    TheFiles().Remove(folder / DataFileName(entry.cData.Filename));
-    TheFiles().Remove(folder / entry.ImageName);
+}  // namespace
+
+std::vector<CharacterFileStructure> IndexEntries(const Json& index) {
+    std::vector<CharacterFileStructure> entries;
+    for (const Json& element : Member(index, kEntriesKey)) {
+        entries.push_back({{AsString(Member(element, "PrefabName")), AsString(Member(element, "FileName"))},
+                           AsString(Member(element, "ImageName"))});
+    }
+    return entries;
 }
 
-}  // namespace
+bool IsPlainSaveName(const std::string& name) {
+    const auto pieces = Split(name, '/');
+    return pieces.size() == 2 && pieces[0] == Constants::PATH_TO_USER_FILES && !pieces[1].empty() &&
+           !pieces[1].starts_with('.') &&
+           name.find_first_of(std::string_view{"\\\0", 2}) == std::string::npos;
+}
 
 void CharacterFileLoader::Describe(Fields& fields) {
     OrluxBehaviour::Describe(fields);
@@ -65,26 +75,26 @@ void CharacterFileLoader::SetUniqueName() {
     CharacterDataHandler::Instance()->GenerateFilename({digits.data(), end});
 }
 
+SaveIntent CharacterFileLoader::PlanSave() const {
+    const auto kept = EntriesWithCurrentCharacter();
+    const auto [data, photo] = kept.back().StoredFiles();
+    SaveIntent intent{CharacterFile, kept.back().cData.Filename, {data, photo}, {}};
+    if (kept.size() > AllFileData.size()) return intent;  // the gallery has room
+    for (const std::string& file : AllFileData.front().StoredFiles()) {
+        if (!IsUsed(file, kept)) intent.removes.push_back(file);
+    }
+    return intent;
+}
+
 bool CharacterFileLoader::SaveBigFile() {
     if (!JSONSerializer::Instance().WriteJSON(Ref<SceneObject>{Owner()}, CharacterFile, false)) return false;
-    auto kept = EntriesWithCurrentCharacter();
-    const std::size_t pushedOut = AllFileData.size() + 1 - kept.size();
-    for (std::size_t i = 0; i < pushedOut; ++i) {
-        // A damaged index may name a file twice.
-        if (!SharesAFile(AllFileData[i], kept)) DeleteFiles(AllFileData[i]);
-    }
-    AllFileData = std::move(kept);
+    AllFileData = EntriesWithCurrentCharacter();
     return true;
 }
 
 void CharacterFileLoader::GetJSONData(const Json& node) {
-    AllFileData.clear();
-    for (const Json& element : Member(node, kEntriesKey)) {
-        CharacterFileStructure entry{
-            {AsString(Member(element, "PrefabName")), AsString(Member(element, "FileName"))},
-            AsString(Member(element, "ImageName"))};
-        if (IsSound(entry)) AllFileData.push_back(std::move(entry));
-    }
+    AllFileData = IndexEntries(node);
+    std::erase_if(AllFileData, [](const CharacterFileStructure& entry) { return !IsSound(entry); });
 }
 
 void CharacterFileLoader::SetJSONData(Json& node) {
@@ -101,7 +111,8 @@ std::vector<CharacterFileStructure> CharacterFileLoader::EntriesWithCurrentChara
     const CharacterData& current = CharacterDataHandler::Instance()->GetCharacter().value();
     auto entries = AllFileData;
     entries.push_back({current, current.Filename + ".png"});
-    while (entries.size() > Constants::MAX_CHARACTER_NUMBER) entries.erase(entries.begin());
+    // One entry a save, so that an index that grew too long elsewhere costs no more than one photo.
+    if (entries.size() > Constants::MAX_CHARACTER_NUMBER) entries.erase(entries.begin());
     return entries;
 }
 

@@ -136,15 +136,16 @@ bool ControllerPhotoScene::WriteSave() {
     if (!isTemporarySaved) isTemporarySaved = SaveCharacter(TemporaryName());
     if (!isTemporarySaved) return false;
 
+    const auto loader = FindComponent<CharacterFileLoader>();
+    const SaveIntent intent = loader->PlanSave();
+    if (!intent.Begin()) return false;
     // The index comes last: until it is written, the gallery knows nothing of the other two files.
-    if (PngMaker->SaveToDisk() && TheFiles().Move(temporaryFile, dataFile) &&
-        FindComponent<CharacterFileLoader>()->SaveBigFile()) {
-        return true;
-    }
-    TheFiles().Remove(PhotoPath(cData.Filename));
+    const bool isSaved =
+        PngMaker->SaveToDisk() && TheFiles().Move(temporaryFile, dataFile) && loader->SaveBigFile();
     // Kept for the next try: it holds the character as it stood before any pose.
-    isTemporarySaved = Files::Exists(temporaryFile) || TheFiles().Move(dataFile, temporaryFile);
-    return false;
+    if (!isSaved) isTemporarySaved = Files::Exists(temporaryFile) || TheFiles().Move(dataFile, temporaryFile);
+    intent.End();
+    return isSaved;
 }
 
 void ControllerPhotoScene::LoadGallery() {

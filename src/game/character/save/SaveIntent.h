@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ringlets {
+
+/// What one save of a character is about to do to the folder: the files that it makes and those of
+/// the entry that it pushes out. The record is on disk while the save is under way, so that a save
+/// that the process did not live to end is ended by the next start, and no file is left behind that
+/// the gallery does not list. All names are relative to the data folder.
+struct SaveIntent {
+    std::string index;                 // the index file
+    std::string entry;                 // the recorded name of the character being saved
+    std::vector<std::string> creates;  // its data file and photo
+    std::vector<std::string> removes;  // the files of the entry that the save pushes out
+
+    /// Writes the record and syncs it, before the save's first file.
+    bool Begin() const;
+    /// Once the save has written its index or given up: removes what it pushed out when the index lists
+    /// the entry, what it made otherwise, never a file that the index lists, and then the record.
+    void End() const;
+
+    /// At start, before anything reads the index: ends a save that was stopped, and removes what
+    /// stopped writes of the save folders left.
+    static void EndStoppedSave();
+
+private:
+    static std::optional<SaveIntent> Read();
+    bool IsValid() const;
+};
+
+}  // namespace ringlets
