@@ -56,8 +56,11 @@ bool SaveIntent::Begin() const {
 
 void SaveIntent::End() const {
     const auto listed = ListedFiles(index);
-    // An index damaged from outside no longer tells which files are whose: all of them stay.
-    if (!listed) return void(TheFiles().Remove(RecordPath()));
+    if (!listed) {
+        // An index damaged from outside no longer tells which files are whose: all of them stay.
+        TheFiles().Remove(RecordPath());
+        return;
+    }
 
     const bool isSaved = listed->contains(DataFileName(entry));
     bool isEnded = true;
