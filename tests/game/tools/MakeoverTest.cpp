@@ -1,3 +1,4 @@
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,8 @@
 #include "game/tools/UserStateController.h"
 #include "game/tools/cut/Combs.h"
 #include "game/tools/cut/Scissors.h"
+#include "game/tools/special/MagicHat.h"
+#include "game/tools/special/ToolCannon.h"
 #include "support/EventProbe.h"
 #include "support/GameTest.h"
 
@@ -147,6 +150,31 @@ TEST_F(MakeoverTest, TheTableSnapsBackFromANudgeAndOnFromAPull) {
     Post(EventGame::evStartSpecial);
     PullTable(-9);
     EXPECT_EQ(table->GetCurrentSlot(), 0);
+}
+
+TEST_F(MakeoverTest, ASpecialToolThatIsSwitchedOffNoLongerHearsItsAnimation) {
+    Open();
+    const auto cannon = FindComponent<ToolCannon>();
+    const auto hat = FindComponent<ToolMagicHat>();
+    const auto puff = FindObject("Puff")->GetComponent<SkeletonAnimation>();
+    EventProbe blows{EventGame::evForcePhon};
+    const auto animate = [&] {
+        cannon->GetComponent<SkeletonAnimation>()->Play("StartCannon");
+        puff->Play("Sbuffo");
+        Wait(4);
+    };
+
+    cannon->SetEnabled(false);
+    hat->SetEnabled(false);
+    animate();
+    EXPECT_THAT(blows.Take(), IsEmpty());
+    Play("expect no sound tools/cannon\nexpect no sound tools/glitter");
+
+    cannon->SetEnabled(true);
+    hat->SetEnabled(true);
+    animate();
+    EXPECT_THAT(blows.Take(), ElementsAre("evForcePhon"));
+    Play("expect sound tools/cannon\nexpect sound tools/glitter");
 }
 
 TEST_F(MakeoverTest, TheArrowLightsTheWayAndStartsThePhotoOnce) {
