@@ -2,6 +2,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/touch/InputManager.h"
 #include "game/character/save/CharacterFileLoader.h"
 #include "game/character/save/CharacterSerializer.h"
@@ -150,6 +151,18 @@ TEST_F(MakeoverTest, TheTableSnapsBackFromANudgeAndOnFromAPull) {
     Post(EventGame::evStartSpecial);
     PullTable(-9);
     EXPECT_EQ(table->GetCurrentSlot(), 0);
+}
+
+TEST_F(MakeoverTest, TheFirstSlotChangePutsOutTheFirstLight) {
+    Load("Empty_World");
+    Instantiate(LoadTemplate("test/SlotLights"));
+    Step();
+    Post(ScrollMenuComponent::evMovementScroll, 1);
+    const auto lightOf = [](std::string_view slot) {
+        return FindObject(slot)->GetComponent<SpriteRenderer>()->sprite->name;
+    };
+    EXPECT_EQ(lightOf("First light"), "light-off");
+    EXPECT_EQ(lightOf("Second light"), "light-on");
 }
 
 TEST_F(MakeoverTest, ASpecialToolThatIsSwitchedOffNoLongerHearsItsAnimation) {
