@@ -59,15 +59,19 @@ TEST_F(RatingTest, ItIsOfferedOnlineFromTheFourthPlayAndAgainWhenTheIntervalHasP
     EXPECT_TRUE(IsOffered());
 }
 
-TEST_F(RatingTest, InTheChoiceOfCharacterAHighVoteOpensTheReviewPage) {
+TEST_F(RatingTest, InTheChoiceOfCharacterAHighVoteOpensTheReviewPageOnceASecondLater) {
     Play(R"(load Main_Scene
             until text Are you enjoying the show?
             wait 1
             tap "Star 4"
+            wait 0.9
+            expect no link details
+            wait 0.2
+            expect link details
             until text Thank you!
             until no object PanelRate(Clone)
             wait 5)");
-    EXPECT_THAT(driver.OpenedLinks(), testing::Contains("market://details?id=" + TheAppInfo().identifier));
+    EXPECT_THAT(driver.OpenedLinks(), testing::ElementsAre("market://details?id=" + TheAppInfo().identifier));
     EXPECT_THAT(server.Requests(kFeedbackPath), testing::IsEmpty());
 }
 

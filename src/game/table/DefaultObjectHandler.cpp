@@ -14,6 +14,11 @@ void DefaultObjectHandler::Describe(Fields& fields) {
     fields("Palline", Palline);
 }
 
+void DefaultObjectHandler::OnFirstFrame() {
+    OrluxBehaviour::OnFirstFrame();
+    currentPallina = Palline.at(0);
+}
+
 void DefaultObjectHandler::Register() {
     Listen(ScrollMenuComponent::evMovementScroll);
 }
@@ -37,7 +42,7 @@ void DefaultObjectHandler::SetFakeButton() {
 
 void DefaultObjectHandler::Choose(ButtonTool& button) {
     button.InstantiateMe(Initialization);
-    if (currentPallina) currentPallina->Stop();
+    currentPallina->Stop();
     currentPallina = Palline.at(currentIndex);
     currentPallina->Activate();
 }

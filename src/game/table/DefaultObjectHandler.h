@@ -15,6 +15,7 @@ class SingleSoundHandler;
 class DefaultObjectHandler final : public OrluxBehaviour, public IListener {
 public:
     void Describe(Fields& fields) override;
+    void OnFirstFrame() override;
     void Register() override;
     void OnEvent(const EventBase&, std::string_view, Ref<Component>, const Param& param) override;
 

@@ -6,7 +6,6 @@
 #include "engine/text/Unicode.h"
 #include "framework/panels/UIManager.h"
 #include "framework/utility/Network.h"
-#include "services/bridge/Bridge.h"
 #include "services/remote_config/RemoteConfigurationManger.h"
 
 namespace ringlets {
@@ -50,7 +49,7 @@ void UserRatingHandler::OnQuit() {
 
 void UserRatingHandler::OnEvent(const EventBase& event, std::string_view tag, Ref<Component>, const Param&) {
     if (event == EventBase::evRateGame) {
-        Bridge::Instance()->OpenReviewPage();
+        // Whoever raised it has opened the store page already: a second one would stack on the first.
         AskAgainAfter(intervalVote);
         isPanelOpen = false;
     } else if (event == EventBase::evSendUserFeedback && !IsBlank(tag)) {

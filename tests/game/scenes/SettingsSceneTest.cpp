@@ -4,7 +4,9 @@
 #include "engine/platform/Settings.h"
 #include "framework/panels/PanelBase.h"
 #include "game/character/save/CharacterDataHandler.h"
+#include "game/common/Constants.h"
 #include "game/scenes/settings/SettingsButtons.h"
+#include "services/rating/UserRatingHandler.h"
 #include "support/GameTest.h"
 
 namespace ringlets {
@@ -45,6 +47,13 @@ TEST_F(SettingsSceneTest, TheQuestionHoldsTheWaysOutUntilItIsCancelled) {
         "wait 5\nexpect scene Config_Scene\ntap Cancel\nwait 1\nexpect pref PrefLeone 1\nexpect file "
         "ALL_PG.json");
     Play("expect no link /\ntap \"Web site rope/Load\"\nexpect link example.org");
+}
+
+TEST_F(SettingsSceneTest, TheRatingButtonOpensOneStorePage) {
+    UserRatingHandler::Instance();  // there once anything has been played, and it hears the button too
+    Play("tap Cancel\nwait 1\ntap \"Rate rope/Load\"\nwait 1");
+    EXPECT_THAT(driver.OpenedLinks(),
+                testing::ElementsAre(Concat("market://details?id=", Constants::Bundle_Identifier_Android)));
 }
 
 TEST_F(SettingsSceneTest, TheQuestionDoesNotOutliveTheScene) {

@@ -1,6 +1,8 @@
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/touch/InputManager.h"
 #include "game/character/save/CharacterFileLoader.h"
 #include "game/character/save/CharacterSerializer.h"
@@ -11,6 +13,8 @@
 #include "game/tools/UserStateController.h"
 #include "game/tools/cut/Combs.h"
 #include "game/tools/cut/Scissors.h"
+#include "game/tools/special/MagicHat.h"
+#include "game/tools/special/ToolCannon.h"
 #include "support/EventProbe.h"
 #include "support/GameTest.h"
 
@@ -147,6 +151,43 @@ TEST_F(MakeoverTest, TheTableSnapsBackFromANudgeAndOnFromAPull) {
     Post(EventGame::evStartSpecial);
     PullTable(-9);
     EXPECT_EQ(table->GetCurrentSlot(), 0);
+}
+
+TEST_F(MakeoverTest, TheFirstSlotChangePutsOutTheFirstLight) {
+    Load("Empty_World");
+    Instantiate(LoadTemplate("test/SlotLights"));
+    Step();
+    Post(ScrollMenuComponent::evMovementScroll, 1);
+    const auto lightOf = [](std::string_view slot) {
+        return FindObject(slot)->GetComponent<SpriteRenderer>()->sprite->name;
+    };
+    EXPECT_EQ(lightOf("First light"), "light-off");
+    EXPECT_EQ(lightOf("Second light"), "light-on");
+}
+
+TEST_F(MakeoverTest, ASpecialToolThatIsSwitchedOffNoLongerHearsItsAnimation) {
+    Open();
+    const auto cannon = FindComponent<ToolCannon>();
+    const auto hat = FindComponent<ToolMagicHat>();
+    const auto puff = FindObject("Puff")->GetComponent<SkeletonAnimation>();
+    EventProbe blows{EventGame::evForcePhon};
+    const auto animate = [&] {
+        cannon->GetComponent<SkeletonAnimation>()->Play("StartCannon");
+        puff->Play("Sbuffo");
+        Wait(4);
+    };
+
+    cannon->SetEnabled(false);
+    hat->SetEnabled(false);
+    animate();
+    EXPECT_THAT(blows.Take(), IsEmpty());
+    Play("expect no sound tools/cannon\nexpect no sound tools/glitter");
+
+    cannon->SetEnabled(true);
+    hat->SetEnabled(true);
+    animate();
+    EXPECT_THAT(blows.Take(), ElementsAre("evForcePhon"));
+    Play("expect sound tools/cannon\nexpect sound tools/glitter");
 }
 
 TEST_F(MakeoverTest, TheArrowLightsTheWayAndStartsThePhotoOnce) {

@@ -10,18 +10,25 @@ constexpr float kTapDrift = 1.5f;  // world units, on each axis
 
 }  // namespace
 
-void BaseSpecialTool::OnFirstFrame() {
-    TouchParent::OnFirstFrame();
+void BaseSpecialTool::Register() {
+    TouchParent::Register();
     InitialSettings();
-}
-
-void BaseSpecialTool::InitialSettings() {
-    skeletonAnimation = GetComponent<SkeletonAnimation>();
     AnimationState& state = skeletonAnimation->State();
     state.Completed.Connect(
         this, [this](const TrackEntry& entry) { SkeletonAnimationState_Complete(entry.Name()); });
     state.EventFired.Connect(
         this, [this](const TrackEntry&, const std::string& name) { SkeletonAnimationState_Event(name); });
+}
+
+void BaseSpecialTool::Unregister() {
+    TouchParent::Unregister();
+    if (!skeletonAnimation) return;
+    skeletonAnimation->State().Completed.Disconnect(this);
+    skeletonAnimation->State().EventFired.Disconnect(this);
+}
+
+void BaseSpecialTool::InitialSettings() {
+    if (!skeletonAnimation) skeletonAnimation = GetComponent<SkeletonAnimation>();
 }
 
 bool BaseSpecialTool::TouchBegan(const MyTouch& t) {

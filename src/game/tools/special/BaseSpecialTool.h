@@ -13,7 +13,8 @@ class BaseSpecialTool : public TouchParent, public IListener {
 public:
     BaseSpecialTool() { ObjectType = Type::Speciale; }
 
-    void OnFirstFrame() override;
+    void Register() override;
+    void Unregister() override;
     void OnEvent(const EventBase&, std::string_view, Ref<Component>, const Param&) override {}
     bool TouchBegan(const MyTouch& t) override;
     void TouchEnded(const MyTouch& t) override;

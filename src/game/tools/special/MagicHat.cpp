@@ -34,12 +34,17 @@ void ToolMagicHat::OnFirstFrame() {
     OrluxBehaviour::OnFirstFrame();
     // The last style is never the first to be shown.
     currentIndex = RandomRange(0, static_cast<int>(HairStyles.size()) - 1);
-    InitialSettings();
 }
 
-void ToolMagicHat::InitialSettings() {
+void ToolMagicHat::Register() {
+    OrluxBehaviour::Register();
     skeletonAnimation->State().EventFired.Connect(
         this, [this](const TrackEntry&, const std::string& name) { SkeletonAnimationState_Event(name); });
+}
+
+void ToolMagicHat::Unregister() {
+    OrluxBehaviour::Unregister();
+    if (skeletonAnimation) skeletonAnimation->State().EventFired.Disconnect(this);
 }
 
 void ToolMagicHat::SkeletonAnimationState_Event(const std::string& name) {

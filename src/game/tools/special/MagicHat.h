@@ -17,11 +17,12 @@ class ToolMagicHat final : public OrluxBehaviour {
 public:
     void Describe(Fields& fields) override;
     void OnFirstFrame() override;
+    void Register() override;
+    void Unregister() override;
 
     void StartAnimation();
 
 private:
-    void InitialSettings();
     void SkeletonAnimationState_Event(const std::string& name);
     void SetSbuffo();
     void SetHairStyle();
