@@ -1,6 +1,7 @@
 #include "game/hair/CustomLineRenderer.h"
 
 #include "game/hair/HairConstants.h"
+#include "game/hair/LockRenderer.h"
 #include "game/hair/NegativeMeshHandler.h"
 
 namespace ringlets {
@@ -306,6 +307,7 @@ void CustomLineRenderer::CutMesh(int skeletonIndex, float scale) {
     cut.Init(GetSkeletonCount());
     cut.Set(Primary());
     cut.KeepTip(skeletonIndex);
+    LockRenderer::ShowWater(cut.mesh.colors, ColorMultiplier);
     NextPiece().Drop(std::move(cut), *m_PrimaryRender, scale);
 }
 

@@ -14,7 +14,7 @@ constexpr int kFaintestAlpha = 3;
 struct Locks {
     /// Holding the textures keeps their addresses from being used again.
     std::map<std::shared_ptr<Texture>, LockRenderer::Silhouette> silhouettes;
-    Mesh narrowed;
+    Mesh drawn;
 };
 
 LockRenderer::Silhouette SilhouetteOf(const Image& image) {
@@ -60,19 +60,30 @@ void Narrow(Mesh& ribbon, const LockRenderer::Silhouette& silhouette) {
 
 }  // namespace
 
-void LockRenderer::Submit(DrawList& list) {
-    const Texture* texture = SharedMaterial() ? SharedMaterial()->FindTexture(kMainTexProperty) : nullptr;
-    if (!mesh || !texture || !SpansWholeTexture(*mesh)) return MeshRenderer::Submit(list);
+void LockRenderer::ShowWater(std::span<Color> colors, float light) {
+    // The alpha that the colour cards' gradients give their tips is no lock's: hair does not fade out.
+    constexpr float kLeastLight = 0.01f;
+    light = std::clamp(light, kLeastLight, 1.0f);
+    for (Color& color : colors) color = (color * (1 / light)).WithAlpha(light);
+}
 
+void LockRenderer::Submit(DrawList& list) {
+    if (!mesh) return;
+    if (!ribbon) ribbon = Owner().GetComponent<CustomLineRenderer>();
     Locks& locks = AppState<Locks>();
-    if (std::exchange(measuredTexture, texture) != texture) {
-        const auto [entry, isNew] = locks.silhouettes.try_emplace(SharedMaterial()->MainTexture());
-        if (isNew) entry->second = SilhouetteOf(texture->Pixels());
-        silhouette = &entry->second;
+    locks.drawn = *mesh;
+    ShowWater(locks.drawn.colors, ribbon ? ribbon->GetColorMultiplier() : 1);
+
+    const Texture* texture = SharedMaterial() ? SharedMaterial()->FindTexture(kMainTexProperty) : nullptr;
+    if (texture && SpansWholeTexture(*mesh)) {
+        if (std::exchange(measuredTexture, texture) != texture) {
+            const auto [entry, isNew] = locks.silhouettes.try_emplace(SharedMaterial()->MainTexture());
+            if (isNew) entry->second = SilhouetteOf(texture->Pixels());
+            silhouette = &entry->second;
+        }
+        Narrow(locks.drawn, *silhouette);
     }
-    locks.narrowed = *mesh;
-    Narrow(locks.narrowed, *silhouette);
-    list.AddMesh(locks.narrowed);
+    list.AddMesh(locks.drawn);
 }
 
 }  // namespace ringlets

@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "engine/render/RenderWorld.h"
 #include "game/accessories/BubbleObject.h"
 #include "game/accessories/DressingFixture.h"
 #include "game/character/face/FaceBehaviour.h"
@@ -41,6 +42,13 @@ protected:
     float Wetness() const { return SumOverHair(&HairObject::GetWetIndex) / kHairStrandCount; }
 };
 
+/// What a picture shows of light: its pixels' luminance, summed.
+double Brightness(const Image& picture) {
+    return std::accumulate(picture.pixels.begin(), picture.pixels.end(), 0.0, [](double sum, Color32 pixel) {
+        return sum + 0.3 * pixel.r + 0.59 * pixel.g + 0.11 * pixel.b;
+    });
+}
+
 TEST_F(WashTest, FoamThenWaterWashDirtAndAccessoriesOffAndTheShowerGoesHome) {
     const Vec2 home = FindObject("ShowerHead")->Position2D();
     const auto dirt = FindComponent<DirtyFaceElement>();
@@ -59,6 +67,35 @@ TEST_F(WashTest, FoamThenWaterWashDirtAndAccessoriesOffAndTheShowerGoesHome) {
     EXPECT_TRUE(FindComponents<BubbleObject>().empty());
     EXPECT_EQ(SumOverHair(&HairObject::GetNumBubbles), 0);
     EXPECT_LT(Distance2D(FindObject("ShowerHead")->Position2D(), home), 0.1f);
+}
+
+TEST_F(WashTest, SoakedHairShowsAtTwoFifthsOfItsDryLight) {
+    // Only the hair is drawn, over black, so that all the light on the screen is the hair's.
+    const auto hair = head->GetAllHairObjects();
+    const auto isHair = [&](const SceneObject& object) {
+        for (const SceneObject* part = &object; part; part = part->Parent().Get()) {
+            if (std::ranges::any_of(hair, [&](const auto& strand) { return &strand->Owner() == part; }))
+                return true;
+        }
+        return false;
+    };
+    for (const auto& renderer : FindComponents<Renderer>()) {
+        if (!isHair(renderer->Owner())) renderer->SetEnabled(false);
+    }
+    Camera::Main()->backgroundColor = kBlack;
+
+    // The clown's orange moustache, saturated darks, the deck's black, and light colours.
+    for (const char* hex :
+         {"#e06a2c", "#a81f2d", "#23874a", "#2b3a9a", "#5e3420", "#2c1c33", "#e8a820", "#ffffff"}) {
+        const Color color = Color::FromHex(hex).value();
+        for (const auto& strand : hair) strand->LineRenderer()->SetColor(color, color, "", strand->GetNorm());
+        const double dry = Brightness(TheRenderWorld().CaptureScreen());
+        for (const auto& strand : hair) strand->DirectWet(1);
+        const double soaked = Brightness(TheRenderWorld().CaptureScreen());
+        for (const auto& strand : hair) strand->ResetWhenCut();
+        ASSERT_GT(dry, 0) << hex;
+        EXPECT_NEAR(soaked / dry, 0.4, 0.05) << hex;
+    }
 }
 
 TEST_F(WashTest, SoakedHairHangsBesideTheEyes) {
