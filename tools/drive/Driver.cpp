@@ -141,9 +141,13 @@ void Driver::Move(int finger, Vec2 position, double seconds) {
     }
 }
 
-void Driver::Up(int finger) {
+void Driver::Forget(int finger) {
     PositionOf(finger);
     fingers.erase(finger);
+}
+
+void Driver::Up(int finger) {
+    Forget(finger);
     TheInput().FingerUp(finger);
     Step(kFramesAfterLift);
 }
@@ -151,6 +155,12 @@ void Driver::Up(int finger) {
 void Driver::Cancel(int finger) {
     TheInput().FingerCancel(finger);
     Up(finger);
+}
+
+void Driver::Vanish(int finger) {
+    Forget(finger);
+    TheInput().FingerVanish(finger);
+    Step();
 }
 
 void Driver::Tap(Vec2 position) {

@@ -48,6 +48,8 @@ public:
     void Move(int finger, Vec2 position, double seconds);
     void Up(int finger);
     void Cancel(int finger);
+    /// Takes the finger away with no end or cancel, as a platform that loses it does.
+    void Vanish(int finger);
     void Tap(Vec2 position);
     void Hold(Vec2 position, double seconds);
     void Drag(Vec2 from, Vec2 to, double seconds);
@@ -80,6 +82,7 @@ private:
     void ThrowOnNewError();
     void OnLogEntry(const LogEntry& entry);
     Vec2& PositionOf(int finger);
+    void Forget(int finger);
 
     TemporaryFolder freshFolder;
     std::optional<Game> game;
