@@ -45,6 +45,10 @@ Condition TakeCondition(Words& words, Driver& driver) {
                                        [&](const auto& url) { return Contains(url, text); });
         };
     }
+    if (words.Take("app"))
+        return [&driver, package = words.Next()] {
+            return std::ranges::count(driver.OpenedApps(), package) > 0;
+        };
     if (words.Take("colour")) {
         std::string place = words.Next();
         return [place = std::move(place), colour = TakeColour(words)] {
