@@ -12,11 +12,6 @@ inline void PrintTo(Color32 pixel, std::ostream* out) {
     *out << "(" << +pixel.r << ", " << +pixel.g << ", " << +pixel.b << ", " << +pixel.a << ")";
 }
 
-/// The largest difference between the channels of two pixels.
-inline int Difference(Color32 a, Color32 b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-}
-
 MATCHER_P2(IsPixelNear, expected, tolerance, "is near " + testing::PrintToString(expected)) {
     return Difference(arg, expected) <= tolerance;
 }

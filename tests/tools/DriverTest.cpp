@@ -11,9 +11,9 @@ TEST_F(DriverTest, EveryCheckCanFailAndSaysWhere) {
     Load("Services");
     for (const std::string command :
          {"expect scene Other", "expect object Nobody", "expect no object Camera", "expect text Hello",
-          "expect pref Version 0", "expect sound ui/press", "expect link market", "expect file nothing",
-          "expect quit", "until scene Other", "tap Nobody", "up 3", "wait soon", "wait 1 2", "dance",
-          "include missing.play", "load Nowhere"}) {
+          "expect pref Version 0", "expect sound ui/press", "expect link market", "expect app org.example",
+          "expect file nothing", "expect colour 0.5,0.5 ff00ff", "expect quit", "until scene Other",
+          "tap Nobody", "up 3", "wait soon", "wait 1 2", "dance", "include missing.play", "load Nowhere"}) {
         EXPECT_THAT([&] { Play("# a comment\n" + command); },
                     ThrowsMessage<Error>(HasSubstr("script:2: " + command)));
     }

@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Android.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
@@ -54,6 +55,8 @@ void DriverOptions::AddTo(CommandLine& commandLine) {
         [this](const std::string& value) { seed = ToInt(static_cast<float>(ParseNumber(value))); });
     commandLine.AddOption("--pref", "KEY=VALUE", "set a preference before the start", PairInto(preferences));
     commandLine.AddOption("--set", "KEY=VALUE", "set one of the settings", PairInto(settings));
+    commandLine.AddOption("--installed", "PACKAGE", "give the device this app, which the game may open",
+                          [this](const std::string& package) { installedApps.insert(package); });
     commandLine.AddOption("--language", "NAME", "the device's language (English)",
                           [this](const std::string& value) { language = value; });
     commandLine.AddSwitch("--realtime", "take 1/60 s for each frame", isRealtime);
@@ -69,6 +72,7 @@ void Driver::Boot() {
     TheData().Add(ProgramFolder() / "test-data");
     TheRandom().Seed(options.seed);
     TheAppInfo().systemLanguage = options.language;
+    TheAndroid().device.installedPackages = options.installedApps;
     for (const auto& [key, value] : std::exchange(options.preferences, {})) SetPreference(key, value);
     for (const auto& [key, value] : std::exchange(options.settings, {})) TheSettings().Set(key, value);
     Listen();
@@ -82,6 +86,10 @@ void Driver::Listen() {
     TheLinks().opener = [this](const std::string& url) {
         openedLinks.push_back(url);
         report("open " + url);
+    };
+    TheAndroid().appOpener = [this](const std::string& package) {
+        openedApps.push_back(package);
+        report("open app " + package);
     };
 }
 
@@ -141,9 +149,13 @@ void Driver::Move(int finger, Vec2 position, double seconds) {
     }
 }
 
-void Driver::Up(int finger) {
+void Driver::Forget(int finger) {
     PositionOf(finger);
     fingers.erase(finger);
+}
+
+void Driver::Up(int finger) {
+    Forget(finger);
     TheInput().FingerUp(finger);
     Step(kFramesAfterLift);
 }
@@ -151,6 +163,12 @@ void Driver::Up(int finger) {
 void Driver::Cancel(int finger) {
     TheInput().FingerCancel(finger);
     Up(finger);
+}
+
+void Driver::Vanish(int finger) {
+    Forget(finger);
+    TheInput().FingerVanish(finger);
+    Step();
 }
 
 void Driver::Tap(Vec2 position) {

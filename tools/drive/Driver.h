@@ -19,6 +19,7 @@ struct DriverOptions : LaunchOptions {
     std::uint64_t seed = 1;
     std::map<std::string, std::string> preferences;
     std::map<std::string, std::string> settings;
+    std::set<std::string, std::less<>> installedApps;  // package names
     std::string language = "English";
     bool isRealtime = false;
 
@@ -48,6 +49,8 @@ public:
     void Move(int finger, Vec2 position, double seconds);
     void Up(int finger);
     void Cancel(int finger);
+    /// Takes the finger away with no end or cancel, as a platform that loses it does.
+    void Vanish(int finger);
     void Tap(Vec2 position);
     void Hold(Vec2 position, double seconds);
     void Drag(Vec2 from, Vec2 to, double seconds);
@@ -64,13 +67,15 @@ public:
     /// Every error logged so far, the allowed ones too.
     const std::vector<std::string>& Errors() const { return errors; }
     const std::vector<std::string>& OpenedLinks() const { return openedLinks; }
+    /// The packages of the installed apps that the game has opened.
+    const std::vector<std::string>& OpenedApps() const { return openedApps; }
     /// Whether that sound event has started since the last time this was asked of it.
     bool TakeSound(const std::string& event);
 
     DriverOptions options;
     /// While set, the game goes on when it asks to quit.
     bool refusesQuit = false;
-    /// Hears "scene NAME", "open URL" and "quit".
+    /// Hears "scene NAME", "open URL", "open app PACKAGE" and "quit".
     std::function<void(const std::string&)> report = [](const std::string&) {};
 
 private:
@@ -80,11 +85,12 @@ private:
     void ThrowOnNewError();
     void OnLogEntry(const LogEntry& entry);
     Vec2& PositionOf(int finger);
+    void Forget(int finger);
 
     TemporaryFolder freshFolder;
     std::optional<Game> game;
     std::map<int, Vec2> fingers;
-    std::vector<std::string> allowedErrors, errors, openedLinks;
+    std::vector<std::string> allowedErrors, errors, openedLinks, openedApps;
     std::set<std::string> startedSounds;
     std::size_t checkedErrors = 0;
 };

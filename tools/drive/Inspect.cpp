@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view kFirstChild = "/*";
 constexpr float kEdgeMargin = 0.1f;  // of the screen
+constexpr int kColourTolerance = 8;  // of 255, in each channel
 
 std::string ShownText(SceneObject& object) {
     const auto label = object.GetComponent<Text>();
@@ -118,6 +119,12 @@ bool IsTextShown(std::string_view text) {
 
 bool IsInTransition() {
     return TheWorld().IsLoading() || (SceneManager::Exists() && SceneManager::Existing()->TransitionActive());
+}
+
+bool IsColourShown(Vec2 position, const Color& colour) {
+    const Image screen = TheRenderWorld().CaptureScreen();
+    const IVec2 pixel = glm::clamp(IVec2{position}, IVec2{0}, screen.Size() - 1);
+    return Difference(screen.At(pixel.x, pixel.y), colour.ToBytes()) <= kColourTolerance;
 }
 
 void SaveScreenshot(const Path& file) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Color.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/SceneObject.h"
 
@@ -20,6 +21,8 @@ bool IsWithinReach(std::string_view path);
 /// Whether a label that can be seen contains `text`.
 bool IsTextShown(std::string_view text);
 bool IsInTransition();
+/// Whether the screen's pixel there has that colour, give or take what drawing blurs.
+bool IsColourShown(Vec2 position, const Color& colour);
 
 void SaveScreenshot(const Path& file);
 /// The active objects as JSON.

@@ -17,6 +17,14 @@ namespace {
 constexpr int kDeepestInclude = 16;
 constexpr int kMostRepeats = 20;
 
+/// "rrggbb", in hexadecimal: a # would begin a comment.
+Color TakeColour(Words& words) {
+    const std::string text = words.Next();
+    const auto colour = text.size() == 6 ? Color::FromHex("#" + text) : std::nullopt;
+    if (!colour) throw Error{Concat("\"", text, "\" is no colour; write it rrggbb")};
+    return *colour;
+}
+
 /// Something that `expect` checks and `until` waits for, with or without `no` before it.
 using Condition = std::function<bool()>;
 
@@ -35,6 +43,16 @@ Condition TakeCondition(Words& words, Driver& driver) {
         return [&driver, text = words.Next()] {
             return std::ranges::any_of(driver.OpenedLinks(),
                                        [&](const auto& url) { return Contains(url, text); });
+        };
+    }
+    if (words.Take("app"))
+        return [&driver, package = words.Next()] {
+            return std::ranges::count(driver.OpenedApps(), package) > 0;
+        };
+    if (words.Take("colour")) {
+        std::string place = words.Next();
+        return [place = std::move(place), colour = TakeColour(words)] {
+            return IsColourShown(Locate(place), colour);
         };
     }
     if (words.Take("pref")) {
@@ -99,6 +117,7 @@ void RunCommand(Words& words, Driver& driver) {
     if (words.Take("move")) return Call(driver, &Driver::Move, words, Finger, At, seconds);
     if (words.Take("up")) return driver.Up(Finger(words));
     if (words.Take("cancel")) return driver.Cancel(Finger(words));
+    if (words.Take("vanish")) return driver.Vanish(Finger(words));
     if (words.Take("back")) return driver.Back();
     if (words.Take("type")) return driver.Type(words.RestAsText());
     if (words.Take("pause")) return driver.SetPaused(true);

@@ -13,6 +13,7 @@ Task<> Android::StartGetAttributionData() {
 }
 
 void Android::TryToOpenApp(std::string_view package) const {
+    if (appOpener) return appOpener(std::string{package});
     LogMessage("Opening the app ", package);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -59,6 +60,9 @@ public:
     Signal<const std::string& /*object*/, const std::string& /*method*/, const std::string& /*text*/>
         MessageSent;
     Device device;
+    /// When set it gets the packages that `TryToOpenApp` is asked for; else, a desktop having no other
+    /// app, they are only logged.
+    std::function<void(const std::string& package)> appOpener;
 };
 
 inline Android& TheAndroid() {

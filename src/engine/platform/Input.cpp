@@ -26,6 +26,9 @@ void Input::FingerUp(int fingerId) {
 void Input::FingerCancel(int fingerId) {
     reports.push_back({fingerId, TouchPhase::Canceled});
 }
+void Input::FingerVanish(int fingerId) {
+    reports.push_back({fingerId, std::nullopt});
+}
 
 void Input::CancelAllFingers() {
     reports.clear();
@@ -80,13 +83,15 @@ bool Input::Apply(const FingerReport& report) {
     if (touch == touches.end()) {
         if (report.phase == TouchPhase::Began) {
             touches.push_back(
-                {report.fingerId, report.position, Vec2{0}, report.phase, CountTap(report.position)});
+                {report.fingerId, report.position, Vec2{0}, TouchPhase::Began, CountTap(report.position)});
         }
         return true;
     }
     if (touch->phase == TouchPhase::Began || touch->IsOver()) return false;
-    if (report.phase == TouchPhase::Ended || report.phase == TouchPhase::Canceled) {
-        touch->phase = report.phase;
+    if (!report.phase) {
+        touches.erase(touch);
+    } else if (report.phase == TouchPhase::Ended || report.phase == TouchPhase::Canceled) {
+        touch->phase = *report.phase;
     } else if (report.position != touch->position) {
         touch->phase = TouchPhase::Moved;
         touch->deltaPosition += report.position - touch->position;

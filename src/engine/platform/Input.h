@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ enum class KeyCode {
 class Input {
 public:
     /// Every finger on the screen, oldest first. A finger begins for exactly one frame, and ends in a
-    /// later one, during which it is still listed. The left mouse button is a finger too.
+    /// later one, during which it is still listed; one that vanishes is just gone. The left mouse button
+    /// is a finger too.
     const std::vector<Touch>& Touches() const { return touches; }
     /// Where the mouse or the oldest finger last was.
     Vec2 PointerPosition() const { return pointerPosition; }
@@ -68,6 +70,8 @@ public:
     void FingerMove(int fingerId, Vec2 position);
     void FingerUp(int fingerId);
     void FingerCancel(int fingerId);
+    /// The finger is gone from the touches with no end or cancel, as when a platform loses one.
+    void FingerVanish(int fingerId);
     void CancelAllFingers();
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
@@ -83,7 +87,7 @@ private:
 
     struct FingerReport {
         int fingerId;
-        TouchPhase phase;
+        std::optional<TouchPhase> phase;  // none when the finger vanishes
         Vec2 position{0};
     };
     struct Tap {

@@ -37,6 +37,15 @@ TEST_F(PlatformTest, APauseCancelsTheFingersThatAreDown) {
     EXPECT_THAT(TheInput().Touches(), testing::IsEmpty());
 }
 
+TEST_F(PlatformTest, AVanishingFingerStillBeginsAndThenLeavesWithNoEnd) {
+    TheInput().FingerDown(0, {10, 10});
+    TheInput().FingerVanish(0);
+    Step();
+    EXPECT_EQ(TheInput().Touches().at(0).phase, TouchPhase::Began);
+    Step();
+    EXPECT_THAT(TheInput().Touches(), testing::IsEmpty());
+}
+
 TEST_F(PlatformTest, AWriteThatFailsAtAnyStepLeavesTheOldFileAndNoLitter) {
     const TemporaryFolder folder;
     ASSERT_TRUE(TheFiles().WriteText(folder / "save", "old"));

@@ -75,6 +75,15 @@ TEST_F(TouchTest, AFingerThatLiftedDuringALockIsCancelled) {
     EXPECT_EQ(holder.phases, "bc");
 }
 
+TEST_F(TouchTest, TheLastFingerVanishingIsHeardAsACancel) {
+    Receiver holder{0, false};
+    Press(1);
+    TheInput().FingerVanish(0);
+    Step(2);
+    EXPECT_EQ(holder.phases, "bc");
+    EXPECT_EQ(InputManager::Instance()->GetNumberOfTouches(), 0);
+}
+
 TEST_F(TouchTest, AResetDropsTheScenesReceiversEvenThoseJustLeaving) {
     InputManager& input = *InputManager::Instance();
     const auto swipes = SwipeManager::Instance();
