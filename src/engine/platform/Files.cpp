@@ -17,6 +17,8 @@ namespace {
 
 // Only writes of this class make files with this name.
 constexpr std::string_view kTemporaryPrefix = ".writing-";
+constexpr std::string_view kSetAsideSuffix = ".set-aside-";
+constexpr int kSetAsideAttempts = 100;
 
 /// An open file or folder.
 class Descriptor {
@@ -134,11 +136,30 @@ bool Files::WriteText(const Path& path, std::string_view text) const {
 }
 
 bool Files::Move(const Path& from, const Path& to) const {
-    return Allows(to, WriteStep::Rename) && ::rename(from.c_str(), to.c_str()) == 0;
+    if (!Allows(to, WriteStep::Rename) || ::rename(from.c_str(), to.c_str()) != 0) return false;
+    SyncFolderOf(to);
+    if (from.parent_path() != to.parent_path()) SyncFolderOf(from);
+    return true;
 }
 
 bool Files::Remove(const Path& path) const {
-    return Allows(path, WriteStep::Rename) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
+    if (!Allows(path, WriteStep::Rename)) return false;
+    if (::unlink(path.c_str()) == 0) {
+        SyncFolderOf(path);
+        return true;
+    }
+    return errno == ENOENT;
+}
+
+bool Files::SetAside(const Path& path) const {
+    for (int attempt = 1; attempt <= kSetAsideAttempts; ++attempt) {
+        Path aside = path;
+        aside += Concat(kSetAsideSuffix, attempt);
+        std::error_code problem;
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, problem))) continue;
+        return Move(path, aside);
+    }
+    return false;
 }
 
 void Files::RemoveUnfinishedWrites(const Path& folder) const {

@@ -37,10 +37,13 @@ public:
     /// wholly new. Its folder must exist. Any thread may call it.
     bool Write(const Path& path, std::span<const std::uint8_t> bytes) const;
     bool WriteText(const Path& path, std::string_view text) const;
-    /// Renames a file in one step, which counts as the `Rename` step of a write of `to`.
+    /// Renames a file in one step, which counts as the `Rename` step of a write of `to`. The rename is
+    /// synced, like a write's.
     bool Move(const Path& from, const Path& to) const;
-    /// True when the file is gone afterwards. It counts as a write's `Rename` step.
+    /// True when the file is gone afterwards. It counts as a write's `Rename` step, and is synced.
     bool Remove(const Path& path) const;
+    /// Renames whatever stands at `path`, a folder too, to a free name beside it; true when it has gone.
+    bool SetAside(const Path& path) const;
     /// Removes the temporary files that writes into `folder` left when the process stopped half-way.
     /// Call it only while nothing writes there.
     void RemoveUnfinishedWrites(const Path& folder) const;

@@ -28,6 +28,8 @@ inline constexpr char TransitionEndVideo[] = "TransitionEndVideo";
 inline constexpr char CHARACTER_MANAGER_NAME[] = "CharacterDataHandler";
 inline constexpr int MAX_CHARACTER_NUMBER = 12;
 inline constexpr char PATH_TO_USER_FILES[] = "SavedCharacters";
+/// The gallery's index, in the data folder.
+inline constexpr char CHARACTER_INDEX_FILE[] = "ALL_PG.json";
 inline constexpr char TEMP_FILENAME[] = "tmp_pg";
 inline constexpr char DISK_FULL_NOTIFICATION[] = "Couldn't save the character. Check your device's disk.";
 inline constexpr char FREE_ACCESSORY_TAG[] = "FreeAccessory";

@@ -16,7 +16,7 @@ void DefaultObjectHandler::Describe(Fields& fields) {
 
 void DefaultObjectHandler::OnFirstFrame() {
     OrluxBehaviour::OnFirstFrame();
-    currentPallina = Palline.at(0);
+    currentPallina = LightOf(0);
 }
 
 void DefaultObjectHandler::Register() {
@@ -42,9 +42,13 @@ void DefaultObjectHandler::SetFakeButton() {
 
 void DefaultObjectHandler::Choose(ButtonTool& button) {
     button.InstantiateMe(Initialization);
-    currentPallina->Stop();
-    currentPallina = Palline.at(currentIndex);
-    currentPallina->Activate();
+    if (currentPallina) currentPallina->Stop();
+    currentPallina = LightOf(currentIndex);
+    if (currentPallina) currentPallina->Activate();
+}
+
+Ref<LittleSlotBall> DefaultObjectHandler::LightOf(int slot) const {
+    return slot >= 0 && slot < std::ssize(Palline) ? Palline[slot] : Ref<LittleSlotBall>{};
 }
 
 }  // namespace ringlets

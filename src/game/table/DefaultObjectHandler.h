@@ -25,6 +25,8 @@ public:
 
 private:
     void Choose(ButtonTool& button);
+    /// None for a slot without a light.
+    Ref<LittleSlotBall> LightOf(int slot) const;
 
     Ref<SingleSoundHandler> soundHandler;
     std::vector<Ref<ButtonTool>> DefaultObjectsPerIndex;

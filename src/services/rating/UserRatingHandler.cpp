@@ -49,7 +49,7 @@ void UserRatingHandler::OnQuit() {
 
 void UserRatingHandler::OnEvent(const EventBase& event, std::string_view tag, Ref<Component>, const Param&) {
     if (event == EventBase::evRateGame) {
-        // Whoever raised it has opened the store page already: a second one would stack on the first.
+        // The panel that raised it opens the store page itself: a second one would stack on the first.
         AskAgainAfter(intervalVote);
         isPanelOpen = false;
     } else if (event == EventBase::evSendUserFeedback && !IsBlank(tag)) {

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(CharacterFileLoaderTest, TheThirteenthCharacterPushesOutTheOldest) {
     CharacterFileLoader& loader = OpenFullGallery();
-    const SaveIntent intent = loader.PlanSave();
+    SaveIntent intent = loader.PlanSave();
     ASSERT_TRUE(intent.Begin());
     ASSERT_TRUE(loader.SaveBigFile());
     intent.End();
@@ -62,10 +62,11 @@ TEST_F(CharacterFileLoaderTest, TheThirteenthCharacterPushesOutTheOldest) {
 
 TEST_F(CharacterFileLoaderTest, AFailedWriteLosesNothing) {
     CharacterFileLoader& loader = OpenFullGallery();
+    const Json before = Index();
     TheFiles().mayWrite = [](const Path&, Files::WriteStep step) { return step != Files::WriteStep::Fill; };
     EXPECT_FALSE(loader.SaveBigFile());
     EXPECT_EQ(loader.Entries().front().cData.Filename, "SavedCharacters/Pg__0.json");
-    for (const Path& file : oldest) EXPECT_TRUE(Files::Exists(file));
+    EXPECT_EQ(Index(), before);
 
     TheFiles().mayWrite = nullptr;
     BaseSceneController& scene = *FindComponent<BaseSceneController>();

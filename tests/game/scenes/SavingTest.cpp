@@ -101,6 +101,8 @@ TEST_F(SavingTest, WhicheverWriteFailsTheGalleryStaysAsItWasAndTheChildCanTryAga
     FillGallery(12);
     const auto before = Gallery();
     GoToThePolaroid();
+    ThePreferences().Save();
+    const auto filesBefore = FilesOnDisk();
 
     int failures = 0;
     for (; Gallery() == before; ++failures) {
@@ -109,6 +111,8 @@ TEST_F(SavingTest, WhicheverWriteFailsTheGalleryStaysAsItWasAndTheChildCanTryAga
         Play("tap Accept\nwait 0.2");
         TheFiles().mayWrite = nullptr;
         if (Gallery() != before) break;
+        // What the failed save had made is gone already, with no start in between.
+        EXPECT_THAT(Strays(filesBefore), testing::IsEmpty()) << failures;
         Play("until text \"Check your device's disk\"\nuntil no text disk\nwait 1\ntap Shutter\nwait 1.5");
     }
     EXPECT_EQ(failures,
@@ -146,9 +150,9 @@ TEST_F(SavingTest, EachWriteOnTheWayToTheGalleryMayFailAndNeitherPhotoNorPlaceIs
         EXPECT_EQ(after.front(), before[1]);
         EXPECT_EQ(Preferences{}.GetInt("PrefClown"), 1);
     }
-    // Three steps each for the photo, the index and the place, the move of the character, the two files
-    // pushed out, and the preferences that the gallery changes.
-    EXPECT_GE(writes, 15);
+    // Three steps each for the record, the photo, the index, the place and the preferences that the gallery
+    // changes; one each for the move of the character, the two files pushed out and the record's removal.
+    EXPECT_GE(writes, 19);
 }
 
 TEST_F(SavingTest, AtEveryStepOfASaveTheGalleryOnDiskIsWhollyOldOrWhollyNewAndTheNextStartTidiesUp) {
@@ -226,18 +230,93 @@ TEST_F(SavingTest, ARecordOfASaveThatLeadsOutOfTheSaveFolderDeletesNothing) {
     FillGallery(1);
     ThePreferences().Save();
     const auto before = FilesOnDisk();
-    const char* records[] = {
-        R"({"index": "ALL_PG.json", "entry": "SavedCharacters/Pg__9.json",
-            "creates": ["SavedCharacters/../preferences.json", "/etc/hostname"], "removes": []})",
+    const TemporaryFolder outside;
+    const Path canary = outside / "canary";
+    TheFiles().WriteText(canary, "still here");
+    const std::string fromSaves = ("SavedCharacters" / canary.lexically_relative(Folder())).string();
+    const std::string records[] = {
+        Concat(R"({"index": "ALL_PG.json", "entry": "SavedCharacters/Pg__9.json", "creates": [")",
+               canary.string(), R"(", ")", fromSaves,
+               R"(", "SavedCharacters/../preferences.json"], "removes": []})"),
+        Concat(R"({"index": "ALL_PG.json", "entry": "SavedCharacters/Pg__9.json", "creates": [],
+                   "removes": [], "leftovers": [")",
+               fromSaves, R"("]})"),
         R"({"index": "../ALL_PG.json", "entry": "SavedCharacters/Pg__9.json",
             "creates": ["SavedCharacters/Pg__0.bytes"], "removes": []})",
         R"({"index": "ALL_PG.json", "entry": "SavedCharac)"};
-    for (const char* record : records) {
+    for (const std::string& record : records) {
         SCOPED_TRACE(record);
         TheFiles().WriteText(Folder() / "save_in_progress.json", record);
         Restart();
         EXPECT_EQ(FilesOnDisk(), before);
+        EXPECT_TRUE(Files::Exists(canary));
     }
+}
+
+TEST_F(SavingTest, ARecordThatNamesAnyIndexButTheGallerysDeletesNoKeptFile) {
+    FillGallery(2);
+    ThePreferences().Save();
+    const auto before = FilesOnDisk();
+    for (const char* index :
+         {"preferences.json", "save_in_progress.json", "SavedCharacters", "all_pg.json", "lost.json", ""}) {
+        SCOPED_TRACE(index);
+        TheFiles().WriteText(
+            Folder() / "save_in_progress.json",
+            JsonText({{"index", index},
+                      {"entry", "SavedCharacters/Pg__0.json"},
+                      {"creates", {"SavedCharacters/Pg__0.bytes", "SavedCharacters/Pg__0.json.png"}},
+                      {"removes", {"SavedCharacters/Pg__1.bytes"}}}));
+        Restart();
+        EXPECT_EQ(FilesOnDisk(), before);
+    }
+}
+
+TEST_F(SavingTest, ARecordWhoseIndexCannotBeReadDeletesNothing) {
+    FillGallery(2);
+    const std::string index = Files::ReadText(Folder() / "ALL_PG.json").value();
+    TheFiles().WriteText(Folder() / "ALL_PG.json", index.substr(0, index.size() / 2));
+    ThePreferences().Save();
+    const auto before = FilesOnDisk();
+    TheFiles().WriteText(
+        Folder() / "save_in_progress.json",
+        JsonText({{"index", "ALL_PG.json"},
+                  {"entry", "SavedCharacters/Pg__1.json"},
+                  {"creates", {"SavedCharacters/Pg__1.bytes", "SavedCharacters/Pg__1.json.png"}},
+                  {"removes", Json::array()}}));
+    Restart();
+    EXPECT_EQ(FilesOnDisk(), before);
+}
+
+TEST_F(SavingTest, AFolderWhereTheRecordGoesIsSetAsideAndSavingWorksAgain) {
+    FillGallery(1);
+    Files::MakeFolder(Folder() / "save_in_progress.json");
+    TheFiles().WriteText(Folder() / "save_in_progress.json/kept.txt", "kept");
+    Restart();
+    GoToThePolaroid();
+    Play("tap Accept\nuntil scene Gallery_Scene");
+    EXPECT_EQ(Gallery().size(), 2u);
+    EXPECT_TRUE(Files::Exists(Folder() / "save_in_progress.json.set-aside-1/kept.txt"));
+}
+
+TEST_F(SavingTest, ARemovalThatFailedIsDoneByTheNextSaveOfTheSameRun) {
+    FillGallery(12);
+    GoToThePolaroid();
+    ThePreferences().Save();
+    const auto filesBefore = FilesOnDisk();
+    TheFiles().mayWrite = [](const Path& path, Files::WriteStep) {
+        return path.filename() != "Pg__0.json.png";
+    };
+    Play("tap Accept\nuntil scene Gallery_Scene");
+    TheFiles().mayWrite = nullptr;
+    Play("expect file SavedCharacters/Pg__0.json.png");
+
+    GoToThePolaroid();
+    Play("tap Accept\nuntil scene Gallery_Scene");
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        EXPECT_THAT(Strays(filesBefore), testing::IsEmpty());
+    }
+    Play("expect no file SavedCharacters/Pg__0.json.png\nexpect no file save_in_progress.json");
 }
 
 TEST_F(SavingTest, ADiskThatWasFullAllAlongTakesTheFirstTryAfterRoomIsMade) {

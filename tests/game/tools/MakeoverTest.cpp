@@ -165,6 +165,16 @@ TEST_F(MakeoverTest, TheFirstSlotChangePutsOutTheFirstLight) {
     EXPECT_EQ(lightOf("Second light"), "light-on");
 }
 
+TEST_F(MakeoverTest, ATableWithoutLightsStillChangesSlots) {
+    Load("Empty_World");
+    Instantiate(LoadTemplate("test/SlotsWithoutLights"));
+    Step();
+    EventProbe changes{EventGame::evChangeSlot};
+    Post(ScrollMenuComponent::evMovementScroll, 1);
+    Post(ScrollMenuComponent::evMovementScroll, 0);
+    EXPECT_THAT(changes.Take(), testing::SizeIs(2));
+}
+
 TEST_F(MakeoverTest, ASpecialToolThatIsSwitchedOffNoLongerHearsItsAnimation) {
     Open();
     const auto cannon = FindComponent<ToolCannon>();

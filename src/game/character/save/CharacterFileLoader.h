@@ -7,6 +7,7 @@
 #include "framework/storage/IJSONSerialization.h"
 #include "game/character/save/CharacterDataHandler.h"
 #include "game/character/save/SaveIntent.h"
+#include "game/common/Constants.h"
 
 namespace ringlets {
 
@@ -24,7 +25,8 @@ std::vector<CharacterFileStructure> IndexEntries(const Json& index);
 /// Whether a name from an index is that of a file directly inside the save folder.
 bool IsPlainSaveName(const std::string& name);
 
-/// The index of the saved characters: at most twelve, the oldest first.
+/// The index of the saved characters, the oldest first. A save keeps it at twelve; one that finds it longer
+/// pushes out only its oldest.
 class CharacterFileLoader : public OrluxBehaviour, public IJSONSerialization {
 public:
     void Describe(Fields& fields) override;
@@ -47,7 +49,7 @@ public:
 
     const std::vector<CharacterFileStructure>& Entries() const { return AllFileData; }
 
-    std::string CharacterFile = "ALL_PG.json";
+    std::string CharacterFile = Constants::CHARACTER_INDEX_FILE;
 
 protected:
     std::vector<CharacterFileStructure> AllFileData;

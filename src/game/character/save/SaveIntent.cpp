@@ -34,6 +34,16 @@ std::optional<std::set<std::string>> ListedFiles(const std::string& index) {
     return listed;
 }
 
+/// A folder, or anything else but a file, where the record goes would make every save fail.
+void ClearRecordPlace() {
+    std::error_code problem;
+    const auto type = std::filesystem::symlink_status(RecordPath(), problem).type();
+    using Type = std::filesystem::file_type;
+    if (type == Type::not_found || type == Type::regular || type == Type::symlink) return;
+    LogWarning("Something that is not a file stood where the record of a save goes; it is set aside");
+    TheFiles().SetAside(RecordPath());
+}
+
 Json Strings(const std::vector<std::string>& texts) {
     Json array = Json::array();
     for (const std::string& text : texts) array.push_back(text);
@@ -48,35 +58,44 @@ std::vector<std::string> Strings(const Json& array) {
 
 }  // namespace
 
-bool SaveIntent::Begin() const {
-    const Json record = {
-        {"index", index}, {"entry", entry}, {"creates", Strings(creates)}, {"removes", Strings(removes)}};
+bool SaveIntent::Begin() {
+    if (const auto unfinished = Read()) std::ranges::move(unfinished->Tidy(), std::back_inserter(leftovers));
+    const Json record = {{"index", index},
+                         {"entry", entry},
+                         {"creates", Strings(creates)},
+                         {"removes", Strings(removes)},
+                         {"leftovers", Strings(leftovers)}};
     return TheFiles().WriteText(RecordPath(), JsonText(record, 2));
 }
 
 void SaveIntent::End() const {
+    // Otherwise the record stays, for the next save or start to try again.
+    if (Tidy().empty()) TheFiles().Remove(RecordPath());
+}
+
+std::vector<std::string> SaveIntent::Tidy() const {
     const auto listed = ListedFiles(index);
-    if (!listed) {
-        // An index damaged from outside no longer tells which files are whose: all of them stay.
-        TheFiles().Remove(RecordPath());
-        return;
-    }
+    // An index damaged from outside no longer tells which files are whose: all of them stay.
+    if (!listed) return {};
 
     const bool isSaved = listed->contains(DataFileName(entry));
-    bool isEnded = true;
-    for (const std::string& file : isSaved ? removes : creates) {
-        if (!listed->contains(file)) isEnded = TheFiles().Remove(DataFolder() / file) && isEnded;
+    std::vector<std::string> left;
+    for (const auto& files : {isSaved ? removes : creates, leftovers}) {
+        for (const std::string& file : files) {
+            if (!listed->contains(file) && !TheFiles().Remove(DataFolder() / file)) left.push_back(file);
+        }
     }
-    // Otherwise the next start tries again.
-    if (isEnded) TheFiles().Remove(RecordPath());
+    return left;
 }
 
 void SaveIntent::EndStoppedSave() {
     TheFiles().RemoveUnfinishedWrites(DataFolder());
     TheFiles().RemoveUnfinishedWrites(DataFolder() / Constants::PATH_TO_USER_FILES);
+    ClearRecordPlace();
     if (!Files::Exists(RecordPath())) return;
     if (const auto intent = Read()) return intent->End();
-    LogWarning("The record of an unfinished save is damaged; its files stay as they are");
+    LogWarning(
+        "The record of an unfinished save is damaged or not the gallery's; its files stay as they are");
     TheFiles().Remove(RecordPath());
 }
 
@@ -84,16 +103,19 @@ std::optional<SaveIntent> SaveIntent::Read() {
     const auto record = ParseJson(Files::ReadText(RecordPath()).value_or(""));
     if (!record) return std::nullopt;
     SaveIntent intent{AsString(Member(*record, "index")), AsString(Member(*record, "entry")),
-                      Strings(Member(*record, "creates")), Strings(Member(*record, "removes"))};
+                      Strings(Member(*record, "creates")), Strings(Member(*record, "removes")),
+                      Strings(Member(*record, "leftovers"))};
     if (!intent.IsValid()) return std::nullopt;
     return intent;
 }
 
 bool SaveIntent::IsValid() const {
-    const Path indexPath{index};
-    const bool isPlainIndex = !index.empty() && indexPath.filename() == indexPath && !index.starts_with('.');
-    return isPlainIndex && IsPlainSaveName(entry) && std::ranges::all_of(creates, IsPlainSaveName) &&
-           std::ranges::all_of(removes, IsPlainSaveName);
+    const auto arePlain = [](const std::vector<std::string>& names) {
+        return std::ranges::all_of(names, IsPlainSaveName);
+    };
+    // Any other index would list none of the gallery's files, and so give them all up.
+    return index == Constants::CHARACTER_INDEX_FILE && IsPlainSaveName(entry) && arePlain(creates) &&
+           arePlain(removes) && arePlain(leftovers);
 }
 
 }  // namespace ringlets

@@ -11,15 +11,18 @@ namespace ringlets {
 /// that the process did not live to end is ended by the next start, and no file is left behind that
 /// the gallery does not list. All names are relative to the data folder.
 struct SaveIntent {
-    std::string index;                 // the index file
-    std::string entry;                 // the recorded name of the character being saved
-    std::vector<std::string> creates;  // its data file and photo
-    std::vector<std::string> removes;  // the files of the entry that the save pushes out
+    std::string index;                   // the index file: only the gallery's own is trusted from disk
+    std::string entry;                   // the recorded name of the character being saved
+    std::vector<std::string> creates;    // its data file and photo
+    std::vector<std::string> removes;    // the files of the entry that the save pushes out
+    std::vector<std::string> leftovers;  // what earlier saves could not remove: removed either way
 
-    /// Writes the record and syncs it, before the save's first file.
-    bool Begin() const;
+    /// Writes the record and syncs it, before the save's first file. The record of an earlier save that is
+    /// still on disk is ended first, and what that could not remove is carried over.
+    bool Begin();
     /// Once the save has written its index or given up: removes what it pushed out when the index lists
-    /// the entry, what it made otherwise, never a file that the index lists, and then the record.
+    /// the entry, what it made otherwise, and the leftovers, never a file that the index lists; then the
+    /// record, unless a removal failed.
     void End() const;
 
     /// At start, before anything reads the index: ends a save that was stopped, and removes what
@@ -29,6 +32,8 @@ struct SaveIntent {
 private:
     static std::optional<SaveIntent> Read();
     bool IsValid() const;
+    /// Removes what `End` removes, and answers the files that are still there.
+    std::vector<std::string> Tidy() const;
 };
 
 }  // namespace ringlets

@@ -137,7 +137,7 @@ bool ControllerPhotoScene::WriteSave() {
     if (!isTemporarySaved) return false;
 
     const auto loader = FindComponent<CharacterFileLoader>();
-    const SaveIntent intent = loader->PlanSave();
+    SaveIntent intent = loader->PlanSave();
     if (!intent.Begin()) return false;
     // The index comes last: until it is written, the gallery knows nothing of the other two files.
     const bool isSaved =

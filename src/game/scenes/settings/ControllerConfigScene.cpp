@@ -19,8 +19,6 @@ namespace ringlets {
 
 namespace {
 
-constexpr char kIndexFile[] = "ALL_PG.json";
-
 void SetSwitch(std::string_view key, std::string_view bus, bool isOn) {
     TheAudio().SetBusVolume(bus, isOn ? 1 : 0);
     ThePreferences().SetInt(key, isOn ? 1 : 0);
@@ -34,7 +32,7 @@ void FlipSwitch(std::string_view key, std::string_view bus) {
 /// The index goes first, so that an interrupted reset leaves no entry without its files.
 bool DeleteSavedCharacters() {
     const Path data = TheFiles().DataFolder();
-    if (!TheFiles().Remove(data / kIndexFile)) return false;
+    if (!TheFiles().Remove(data / Constants::CHARACTER_INDEX_FILE)) return false;
     std::error_code error;
     std::filesystem::remove_all(data / Constants::PATH_TO_USER_FILES, error);
     return Files::MakeFolder(data / Constants::PATH_TO_USER_FILES) && !error;

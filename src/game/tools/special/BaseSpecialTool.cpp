@@ -13,6 +13,7 @@ constexpr float kTapDrift = 1.5f;  // world units, on each axis
 void BaseSpecialTool::Register() {
     TouchParent::Register();
     InitialSettings();
+    if (!skeletonAnimation) return;
     AnimationState& state = skeletonAnimation->State();
     state.Completed.Connect(
         this, [this](const TrackEntry& entry) { SkeletonAnimationState_Complete(entry.Name()); });
