@@ -72,8 +72,6 @@ void SaveIntent::End() const {
 }
 
 void SaveIntent::EndStoppedSave() {
-    TheFiles().RemoveUnfinishedWrites(DataFolder());
-    TheFiles().RemoveUnfinishedWrites(DataFolder() / Constants::PATH_TO_USER_FILES);
     if (!Files::Exists(RecordPath())) return;
     if (const auto intent = Read()) return intent->End();
     LogWarning("The record of an unfinished save is damaged; its files stay as they are");

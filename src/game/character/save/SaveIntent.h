@@ -22,8 +22,7 @@ struct SaveIntent {
     /// the entry, what it made otherwise, never a file that the index lists, and then the record.
     void End() const;
 
-    /// At start, before anything reads the index: ends a save that was stopped, and removes what
-    /// stopped writes of the save folders left.
+    /// At start, before anything reads the index: ends a save that was stopped.
     static void EndStoppedSave();
 
 private:
