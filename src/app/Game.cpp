@@ -23,18 +23,34 @@ void AddContent() {
     TheData().Add(content);
 }
 
-void ChooseFolders(const Path& dataFolder) {
-    if (dataFolder.empty()) {
-        TheFiles().SetFolders(UserDataFolder(), UserCacheFolder());
-    } else {
-        TheFiles().SetFolders(dataFolder, dataFolder / "cache");
-    }
-    if (!Files::MakeFolder(TheFiles().DataFolder()))
-        throw Error{Concat("cannot make the folder ", TheFiles().DataFolder())};
+Path DataFolderOf(const LaunchOptions& options) {
+    return options.dataFolder.empty() ? UserDataFolder() : options.dataFolder;
+}
+
+Path CacheFolderOf(const LaunchOptions& options) {
+    return options.dataFolder.empty() ? UserCacheFolder() : options.dataFolder / "cache";
+}
+
+FolderLock LockDataFolder(const LaunchOptions& options) {
+    const Path folder = DataFolderOf(options);
+    std::optional<FolderLock> lock = FolderLock::Take(folder);
+    if (!lock) throw AlreadyOpen{folder};
+    return std::move(*lock);
+}
+
+/// Only the game that holds the data folder comes here, so no other game's write is under way.
+void ChooseFolders(const LaunchOptions& options) {
+    TheFiles().SetFolders(DataFolderOf(options), CacheFolderOf(options));
+    TheFiles().RemoveUnfinishedWrites(TheFiles().DataFolder());
+    // Finds nothing more when the cache lies in the data folder, as it does with a chosen one.
+    TheFiles().RemoveUnfinishedWrites(TheFiles().CacheFolder());
     SaveIntent::EndStoppedSave();
 }
 
 }  // namespace
+
+AlreadyOpen::AlreadyOpen(const Path& dataFolder)
+    : Error{Concat(kNews, " ", kAdvice, " (", dataFolder.string(), " is in use.)")} {}
 
 void LaunchOptions::AddTo(CommandLine& commandLine) {
     commandLine.AddOption("--size", "WxH", "the picture's size in pixels (720x1280)",
@@ -47,9 +63,9 @@ void LaunchOptions::AddTo(CommandLine& commandLine) {
                           [this](const std::string& value) { scene = value; });
 }
 
-Game::Game(const LaunchOptions& options) {
+Game::Game(const LaunchOptions& options) : dataLock{LockDataFolder(options)} {
     AddContent();
-    ChooseFolders(options.dataFolder);
+    ChooseFolders(options);
     if (!options.settingsFile.empty()) TheSettings().Load(options.settingsFile);
     TheScreen().SetSize(options.size);
     RegisterAllTypes(TheTypes());

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/FolderLock.h"
 #include "engine/scene/Application.h"
 
 namespace ringlets {
@@ -18,10 +19,22 @@ struct LaunchOptions {
     void AddTo(CommandLine& commandLine);
 };
 
+/// Thrown at the start when another game holds the data folder, before anything there is touched.
+class AlreadyOpen : public Error {
+public:
+    /// For a parent who started the game twice. `what()` gives both on one line, and the folder.
+    static constexpr std::string_view kNews = "Ringlets is already open.";
+    static constexpr std::string_view kAdvice =
+        "Play in the window that is open, or close it and start Ringlets again.";
+
+    explicit AlreadyOpen(const Path& dataFolder);
+};
+
 /// The application with the game's types, content, folders and settings in place. A host steps it.
 class Game {
 public:
-    /// Throws an `Error` of one line when the content or the settings are missing.
+    /// Throws an `Error` of one line when the content or the settings are missing, and `AlreadyOpen`
+    /// when another game uses the data folder. It holds that folder until its destruction.
     explicit Game(const LaunchOptions& options);
     ~Game() { Quit(); }
 
@@ -34,6 +47,7 @@ public:
     bool HasQuit() const { return application.IsQuitting(); }
 
 private:
+    FolderLock dataLock;  // outlives the application, which writes until it is destroyed
     Application application;
 };
 

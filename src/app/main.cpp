@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/AppInfo.h"
 #include "engine/platform/Heap.h"
+#include "engine/platform/MessageWindow.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderWorld.h"
@@ -74,6 +75,11 @@ void Play(LaunchOptions options, bool isFullscreen) {
     RunFrames(game);
 }
 
+/// A game started from the desktop has no terminal in which its reason would be read.
+void TellAlreadyOpen() {
+    ShowMessageWindow(AppInfo{}.productName, Concat(AlreadyOpen::kNews, "\n\n", AlreadyOpen::kAdvice));
+}
+
 void Run(const std::vector<std::string>& words) {
     LaunchOptions options;
     bool isFullscreen = false;
@@ -107,6 +113,7 @@ int main(int count, char** arguments) {
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ringlets: %s\n", error.what());
+        if (dynamic_cast<const ringlets::AlreadyOpen*>(&error)) ringlets::TellAlreadyOpen();
         return 1;
     }
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -15,8 +16,12 @@ namespace ringlets {
 
 namespace {
 
-// Only writes of this class make files with this name.
+// Only writes of this class make files with such names: the prefix, then as many of the alphabet's
+// characters as `mkostemp` puts in place of its Xs.
 constexpr std::string_view kTemporaryPrefix = ".writing-";
+constexpr std::size_t kTemporaryLetters = 6;
+constexpr std::string_view kTemporaryAlphabet =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::string_view kSetAsideSuffix = ".set-aside-";
 constexpr int kSetAsideAttempts = 100;
 
@@ -71,6 +76,23 @@ Path WithoutClosingSlash(const Path& folder) {
     return normal.has_filename() ? normal : normal.parent_path();
 }
 
+bool IsTemporaryLetter(char letter) {
+    return kTemporaryAlphabet.find(letter) != std::string_view::npos;
+}
+
+bool IsTemporaryName(std::string_view name) {
+    if (name.size() != kTemporaryPrefix.size() + kTemporaryLetters || !name.starts_with(kTemporaryPrefix))
+        return false;
+    return std::ranges::all_of(name.substr(kTemporaryPrefix.size()), IsTemporaryLetter);
+}
+
+/// A file that a write made and did not live to rename; never one behind a link.
+bool IsUnfinishedWrite(const std::filesystem::directory_entry& entry) {
+    std::error_code problem;
+    return entry.symlink_status(problem).type() == std::filesystem::file_type::regular &&
+           IsTemporaryName(entry.path().filename().string());
+}
+
 Path UserFolder(const char* variable, const char* belowHome) {
     const char* chosen = std::getenv(variable);
     if (chosen && Path{chosen}.is_absolute()) return Path{chosen} / "ringlets";
@@ -118,7 +140,8 @@ bool Files::MakeFolder(const Path& path) {
 
 bool Files::Write(const Path& path, std::span<const std::uint8_t> bytes) const {
     if (!Allows(path, WriteStep::Create)) return false;
-    std::string temporary = (path.parent_path() / Concat(kTemporaryPrefix, "XXXXXX")).string();
+    std::string temporary =
+        (path.parent_path() / Concat(kTemporaryPrefix, std::string(kTemporaryLetters, 'X'))).string();
     const Descriptor file{::mkostemp(temporary.data(), O_CLOEXEC)};
     if (!file.IsOpen()) return false;
 
@@ -163,16 +186,15 @@ bool Files::SetAside(const Path& path) const {
 }
 
 void Files::RemoveUnfinishedWrites(const Path& folder) const {
+    using Entries = std::filesystem::recursive_directory_iterator;
     std::vector<Path> unfinished;
     std::error_code problem;
-    for (auto file = std::filesystem::directory_iterator{folder, problem};
-         !problem && file != std::filesystem::directory_iterator{}; file.increment(problem)) {
-        if (file->path().filename().string().starts_with(kTemporaryPrefix))
-            unfinished.push_back(file->path());
+    // Linked folders are not entered: what lies there belongs to no write of this folder.
+    for (auto entry = Entries{folder, std::filesystem::directory_options::skip_permission_denied, problem};
+         !problem && entry != Entries{}; entry.increment(problem)) {
+        if (IsUnfinishedWrite(*entry)) unfinished.push_back(entry->path());
     }
-    for (const Path& file : unfinished) {
-        if (Exists(file)) Remove(file);
-    }
+    for (const Path& file : unfinished) Remove(file);
 }
 
 Path ProgramFolder() {

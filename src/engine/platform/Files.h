@@ -44,8 +44,9 @@ public:
     bool Remove(const Path& path) const;
     /// Renames whatever stands at `path`, a folder too, to a free name beside it; true when it has gone.
     bool SetAside(const Path& path) const;
-    /// Removes the temporary files that writes into `folder` left when the process stopped half-way.
-    /// Call it only while nothing writes there.
+    /// Removes the temporary files that writes into `folder`, or any folder below it, left when their
+    /// process stopped half-way: regular files with exactly the names that `Write` gives them, never a
+    /// link. Call it only while nothing writes there.
     void RemoveUnfinishedWrites(const Path& folder) const;
 
     /// For tests: asked before each step of each write; false makes that step fail.

@@ -89,8 +89,6 @@ std::vector<std::string> SaveIntent::Tidy() const {
 }
 
 void SaveIntent::EndStoppedSave() {
-    TheFiles().RemoveUnfinishedWrites(DataFolder());
-    TheFiles().RemoveUnfinishedWrites(DataFolder() / Constants::PATH_TO_USER_FILES);
     ClearRecordPlace();
     if (!Files::Exists(RecordPath())) return;
     if (const auto intent = Read()) return intent->End();

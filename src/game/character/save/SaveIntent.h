@@ -25,8 +25,7 @@ struct SaveIntent {
     /// record, unless a removal failed.
     void End() const;
 
-    /// At start, before anything reads the index: ends a save that was stopped, and removes what
-    /// stopped writes of the save folders left.
+    /// At start, before anything reads the index: ends a save that was stopped.
     static void EndStoppedSave();
 
 private:
