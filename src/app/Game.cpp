@@ -4,6 +4,7 @@
 #include "engine/assets/DataFolders.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Clock.h"
+#include "engine/platform/AppInfo.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
@@ -18,7 +19,8 @@ namespace {
 void AddContent() {
     const Path content = ProgramFolder() / "data";
     if (!std::filesystem::is_directory(content)) {
-        throw Error{Concat("the game's data is missing from ", content.string(), " (./run builds it)")};
+        throw CannotStart{CannotStart::MissingContent(),
+                          Concat("the game's data is missing from ", content.string(), " (./run builds it)")};
     }
     TheData().Add(content);
 }
@@ -50,7 +52,11 @@ void ChooseFolders(const LaunchOptions& options) {
 }  // namespace
 
 AlreadyOpen::AlreadyOpen(const Path& dataFolder)
-    : Error{Concat(kNews, " ", kAdvice, " (", dataFolder.string(), " is in use.)")} {}
+    : CannotStart{
+          {Concat(AppInfo::kProductName, " is already open."),
+           Concat("Play in the window that is open, or close it and start ", AppInfo::kProductName,
+                  " again.")},
+          Concat(dataFolder.string(), " is in use: ", AppInfo::kProductName, " is already open on it")} {}
 
 void LaunchOptions::AddTo(CommandLine& commandLine) {
     commandLine.AddOption("--size", "WxH", "the picture's size in pixels (720x1280)",
@@ -66,7 +72,8 @@ void LaunchOptions::AddTo(CommandLine& commandLine) {
 Game::Game(const LaunchOptions& options) : dataLock{LockDataFolder(options)} {
     AddContent();
     ChooseFolders(options);
-    if (!options.settingsFile.empty()) TheSettings().Load(options.settingsFile);
+    if (!options.settingsFile.empty())
+        Explained(CannotStart::DamagedSettings(), [&] { TheSettings().Load(options.settingsFile); });
     TheScreen().SetSize(options.size);
     RegisterAllTypes(TheTypes());
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/CannotStart.h"
 #include "app/CommandLine.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/FolderLock.h"
@@ -19,21 +20,17 @@ struct LaunchOptions {
     void AddTo(CommandLine& commandLine);
 };
 
-/// Thrown at the start when another game holds the data folder, before anything there is touched.
-class AlreadyOpen : public Error {
+/// Thrown at the start when another game holds the data folder, before anything there is touched. Its
+/// detail names the folder; a parent who started the game twice is told to play in the open window.
+class AlreadyOpen : public CannotStart {
 public:
-    /// For a parent who started the game twice. `what()` gives both on one line, and the folder.
-    static constexpr std::string_view kNews = "Ringlets is already open.";
-    static constexpr std::string_view kAdvice =
-        "Play in the window that is open, or close it and start Ringlets again.";
-
     explicit AlreadyOpen(const Path& dataFolder);
 };
 
 /// The application with the game's types, content, folders and settings in place. A host steps it.
 class Game {
 public:
-    /// Throws an `Error` of one line when the content or the settings are missing, and `AlreadyOpen`
+    /// Throws a `CannotStart` of one line when the content or the settings are missing, and `AlreadyOpen`
     /// when another game uses the data folder. It holds that folder until its destruction.
     explicit Game(const LaunchOptions& options);
     ~Game() { Quit(); }

@@ -66,18 +66,13 @@ void Play(LaunchOptions options, bool isFullscreen) {
     if (options.settingsFile.empty() && Files::Exists(usualSettings)) options.settingsFile = usualSettings;
 
     Game game{options};
-    game.Start(options.scene);
+    Explained(CannotStart::UnknownOption(), [&] { game.Start(options.scene); });
     TheWindow().Open(isFullscreen);
     ShowIcon();
     TheAudio().OpenDevice();
     TheRandom().Seed(std::random_device{}());
     TheAppInfo().systemLanguage = DeviceLanguage();
     RunFrames(game);
-}
-
-/// A game started from the desktop has no terminal in which its reason would be read.
-void TellAlreadyOpen() {
-    ShowMessageWindow(AppInfo{}.productName, Concat(AlreadyOpen::kNews, "\n\n", AlreadyOpen::kAdvice));
 }
 
 void Run(const std::vector<std::string>& words) {
@@ -91,16 +86,24 @@ void Run(const std::vector<std::string>& words) {
     commandLine.AddSwitch("--version", "print the version", wantsVersion);
     commandLine.AddSwitch("--help", "print this text", wantsHelp);
 
-    const auto others = commandLine.Parse(words);
-    if (!others.empty()) throw Error{Concat("unexpected argument ", others.front(), " (try --help)")};
+    const auto others = Explained(CannotStart::UnknownOption(), [&] { return commandLine.Parse(words); });
+    if (!others.empty()) {
+        throw CannotStart{CannotStart::UnknownOption(),
+                          Concat("unexpected argument ", others.front(), " (try --help)")};
+    }
     if (wantsHelp) {
         std::printf("Usage: ringlets [OPTION]...\nStyle the hair of twelve circus stars.\n\n%s",
                     commandLine.Help().c_str());
     } else if (wantsVersion) {
-        std::printf("Ringlets %s\n", AppInfo{}.version.c_str());
+        std::printf("%s %s\n", AppInfo{}.productName.c_str(), AppInfo{}.version.c_str());
     } else {
         Play(options, isFullscreen);
     }
+}
+
+/// A game started from the desktop has no terminal in which the detail would be read.
+void TellParents(const std::exception& error) {
+    ShowMessageWindow(AppInfo{}.productName, WordsForParents(error).Text());
 }
 
 }  // namespace
@@ -113,7 +116,7 @@ int main(int count, char** arguments) {
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "ringlets: %s\n", error.what());
-        if (dynamic_cast<const ringlets::AlreadyOpen*>(&error)) ringlets::TellAlreadyOpen();
+        ringlets::TellParents(error);
         return 1;
     }
 }

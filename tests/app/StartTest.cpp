@@ -8,6 +8,7 @@ namespace ringlets {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using StartTest = GameTest;
 
 /// Every file and folder below `folder`, by its name there, with each file's content.
@@ -40,9 +41,16 @@ TEST_F(StartTest, ASecondGameOnAFolderInUseTouchesNothingAndSaysThatTheGameIsOpe
     ThePreferences().SetInt("Tutorial", 1);
     const auto before = Contents(folder);
 
-    EXPECT_THAT(
-        [&] { Game{LaunchOptions{.dataFolder = folder}}; },
-        testing::ThrowsMessage<AlreadyOpen>(AllOf(HasSubstr("already open"), HasSubstr(folder.string()))));
+    try {
+        Game{LaunchOptions{.dataFolder = folder}};
+        ADD_FAILURE() << "a second game started";
+    } catch (const AlreadyOpen& refusal) {
+        // The detail is for any program's terminal; the advice, for the windowed game's player.
+        EXPECT_THAT(refusal.what(), AllOf(HasSubstr("in use"), HasSubstr(folder.string())));
+        EXPECT_THAT(refusal.what(), Not(HasSubstr("window")));
+        EXPECT_THAT(WordsForParents(refusal).news, HasSubstr("already open"));
+        EXPECT_THAT(WordsForParents(refusal).advice, HasSubstr("Play in the window that is open"));
+    }
     EXPECT_EQ(Contents(folder), before);
 
     // The first game goes on, and its own next start ends the save and sweeps.
@@ -73,6 +81,20 @@ TEST_F(StartTest, TheStartSweepsUnfinishedWritesFromEveryFolderAndNothingElse) {
     for (const Path& file : others) EXPECT_TRUE(IsThere(file)) << file;
     for (const Path& kept : {data / ".writing-Folder", data / "Gallery/.writing-Ln1234", cache / "linked"})
         EXPECT_TRUE(IsThere(kept)) << kept;
+}
+
+TEST(FailedStartTest, SettingsThatCannotBeReadAreNamedInTheDetailAndExplainedToParents) {
+    const TemporaryFolder folder;
+    TheFiles().WriteText(folder / "list.json", "[]");
+    for (const Path& settings : {folder / "missing.json", folder / "list.json"}) {
+        try {
+            Driver{DriverOptions{{.dataFolder = folder / "data", .settingsFile = settings, .scene = ""}}};
+            ADD_FAILURE() << "started with " << settings;
+        } catch (const CannotStart& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr(settings.string()));
+            EXPECT_THAT(WordsForParents(failure).news, HasSubstr("settings file is missing or damaged"));
+        }
+    }
 }
 
 }  // namespace

@@ -11,7 +11,10 @@ enum class RuntimePlatform { Android, IPhone };
 
 /// What the application knows about itself and its device.
 struct AppInfo {
-    std::string productName = "Ringlets";
+    /// The one place of the game's name, for the texts that come before there is an application.
+    static constexpr std::string_view kProductName = "Ringlets";
+
+    std::string productName{kProductName};
     std::string identifier = "com.pranvel.solvandrimenta";
     std::string version = BuiltVersion();
     bool isDebugBuild = IsBuiltForDebugging();
