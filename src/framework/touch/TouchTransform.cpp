@@ -43,6 +43,13 @@ void TouchTransform::Ended(const MyTouch& t) {
     if (getNumPoints() <= 1) resetValues();
 }
 
+TouchTransform::Step TouchTransform::KeepScale() {
+    if (step.deltaScl == 1) return step;
+    step.deltaScl = 1;
+    step.deltaPos = KeepFirstFingerInPlace();
+    return step;
+}
+
 void TouchTransform::resetValues() {
     step = {};
     isTransforming = false;
@@ -53,6 +60,7 @@ void TouchTransform::resetValues() {
 void TouchTransform::MeasureTwoFingers() {
     step.pos1 = getPointPosition(0);
     step.pos2 = getPointPosition(1);
+    firstFingerBefore = getPointPreviousPosition(0);
     if (Distance2D(step.pos1, step.pos2) > MinTwoPointDistance &&
         Distance2D(getPointPreviousPosition(0), getPointPreviousPosition(1)) > 0) {
         step.deltaRot = Twist();
@@ -94,7 +102,7 @@ Vec3 TouchTransform::Drag() {
 
 Vec3 TouchTransform::KeepFirstFingerInPlace() const {
     const Vec2 pivot = Owner().Position2D();
-    const Vec2 contact = Rotated(Vec2{getPointPreviousPosition(0)} - pivot, step.deltaRot) * step.deltaScl;
+    const Vec2 contact = Rotated(firstFingerBefore - pivot, step.deltaRot) * step.deltaScl;
     return {Vec2{step.pos1} - (pivot + contact), 0};
 }
 

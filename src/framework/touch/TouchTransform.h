@@ -30,6 +30,9 @@ public:
     void Began(const MyTouch& t);
     Step Moved(const MyTouch& t);
     void Ended(const MyTouch& t);
+    /// Takes the scale out of the last move, and gives it the translation that keeps the first finger's
+    /// contact point under that finger at the scale the object has now.
+    Step KeepScale();
 
     int getNumPoints() const { return static_cast<int>(activePointers.size()); }
     /// Between exactly two fingers; otherwise at the first.
@@ -62,6 +65,7 @@ private:
 
     std::vector<MyPointer> activePointers;
     Step step;
+    Vec2 firstFingerBefore{0};  // where the first finger was before the last move of two
     bool isTransforming = false;
     // What has added up before the threshold. The angle and the translation carry over to later gestures.
     float deltaRotationBuffer = 0;

@@ -68,10 +68,11 @@ void BroochObject::LeaveDispenser(const MyTouch& t) {
 }
 
 void BroochObject::MoveActions(const MyTouch& t) {
-    const TouchTransform::Step step = ChangeTransform->Moved(t);
-    ChangeTransform->UpdateRotation();
+    TouchTransform::Step step = ChangeTransform->Moved(t);
     const float scale = Owner().LocalScale().x * step.deltaScl;
-    if (scale >= MIN_SCALE && scale <= kMaxGrowth * StartScale) ChangeTransform->UpdateScale();
+    if (scale < MIN_SCALE || scale > kMaxGrowth * StartScale) step = ChangeTransform->KeepScale();
+    ChangeTransform->UpdateRotation();
+    ChangeTransform->UpdateScale();
     const Camera& camera = *mainCamera();
     if (MayMove(camera.WorldToViewportPoint(Owner().Position()),
                 camera.WorldToViewportPoint(Owner().Position() + step.deltaPos))) {

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "framework/touch/InputManager.h"
 #include "framework/touch/SwipeManager.h"
 #include "framework/touch/SwipeObject2D.h"
@@ -173,6 +174,24 @@ TEST_F(TouchTest, OnlyACounterClockwiseTwistPassesTheThreshold) {
         gesture->Began(At(1, {2, 0}));
         EXPECT_NEAR(gesture->Moved(At(1, Rotated({2, 0}, degrees))).deltaRot, std::max(degrees, 0.0f), 0.01f);
     }
+}
+
+TEST_F(TouchTest, AScaleTakenBackLeavesTheFirstFingerOnItsPointAsItTurns) {
+    const auto gesture = CreateObject("Brooch")->AddComponent<TouchTransform>();
+    SceneObject& brooch = gesture->Owner();
+    brooch.SetPosition({0, 1, 0});
+    gesture->Began(At(0, {-1, 0}));
+    gesture->Began(At(1, {1, 0}));
+    const Vec3 finger{Vec2{Camera::Main()->ScreenToWorldPoint({At(0, {-1, 0}).position, 0})}, 0};
+    const Vec3 contact = brooch.InverseTransformPoint(finger);
+    for (const Vec2 place : {Vec2{1, 1}, Vec2{1, 3}}) {
+        gesture->Moved(At(1, place));
+        EXPECT_EQ(gesture->KeepScale().deltaScl, 1);
+        gesture->ManualUpdateTransform();
+    }
+    EXPECT_GT(brooch.Angle(), 30);
+    EXPECT_EQ(brooch.LocalScale().x, 1);
+    EXPECT_LT(glm::distance(brooch.InverseTransformPoint(finger), contact), 1e-3f);
 }
 
 TEST_F(TouchTest, FingersThatStartOnOnePointDoNotScale) {

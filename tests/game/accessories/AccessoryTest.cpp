@@ -132,6 +132,36 @@ TEST_F(AccessoryTest, TwoFingersTurnAndStretchItWithinLimitsAndAFlickThrowsItAwa
     EXPECT_FALSE(IsWorn("spotty-bow-tie"));
 }
 
+TEST_F(AccessoryTest, PinchedPastItsSizeLimitsItStaysUnderTheFingersAndWorn) {
+    constexpr float kSmallest = 0.35f, kLargest = 3 * 0.45f, kLastStep = 0.1f;
+    const struct {
+        const char* gesture;
+        std::vector<Vec2> lowerFinger;  // where it goes, from the centre
+        float smallest, largest;        // the scale it ends with
+    } cases[] = {{"open", {{0, -6}}, kLargest - kLastStep, kLargest},
+                 {"shut", {{0, -2.5f}, {0, 0.7f}}, kSmallest, kSmallest + kLastStep}};
+    for (const auto& [gesture, lowerFinger, smallest, largest] : cases) {
+        SCOPED_TRACE(gesture);
+        Restart();
+        Open(kCutSlot);
+        const auto tie = Wear("spotty-bow-tie", {0, 2});
+        const Vec2 centre = tie->Owner().Position2D(), upperFinger = centre + Vec2{0, 1};
+        driver.Down(0, Pixels(upperFinger));
+        driver.Down(1, Pixels(centre - Vec2{0, 1}));
+        const auto contact = [&] {
+            return Vec2{tie->Owner().InverseTransformPoint({upperFinger, tie->Owner().Position().z})};
+        };
+        const Vec2 before = contact();
+        for (const Vec2 place : lowerFinger) driver.Move(1, Pixels(centre + place), 0.5);
+        EXPECT_LT(Distance2D(contact(), before), 0.05f);
+        EXPECT_THAT(tie->Owner().LocalScale().x, testing::AllOf(testing::Ge(smallest), testing::Le(largest)));
+        driver.Up(1);
+        driver.Up(0);
+        Wait(0.5);
+        EXPECT_TRUE(IsWorn("spotty-bow-tie"));
+    }
+}
+
 TEST_F(AccessoryTest, OneTakenAtTheEdgeOfANarrowScreenStillFollowsASlowFinger) {
     driver.options.size = {600, 1300};
     Restart();

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -197,6 +198,21 @@ TEST_F(StylingToolsTest, TheGlitterSwitchFollowsWhatTheHatDoesToTheHair) {
     Play("tap Glitter\nwait 5");
     EXPECT_TRUE(Glitters());
     for (int tries = 0; tries < 7 && Glitters(); ++tries) Play("tap Specials/Hat\nwait 3.4");
+    Play("tap Glitter\nwait 5");
+    EXPECT_TRUE(Glitters());
+    Play("tap Glitter\nwait 0.1");
+    EXPECT_FALSE(Glitters());
+    EXPECT_EQ(GateState(), "NoTouches");
+}
+
+TEST_F(StylingToolsTest, TheCannonAndTheGlitterSwitchDoTheirWorkWithoutAnAnimation) {
+    Open(kSpecials);
+    for (const char* tool : {"Cannon", "Glitter"}) {
+        Destroy(Ref<Component>{FindObject(tool)->GetComponent<SkeletonAnimation>()});
+    }
+    Step();
+    Play("tap Cannon\nwait 0.1\nexpect sound tools/fuse-loop\nwait 5");
+    EXPECT_EQ(GateState(), "NoTouches");
     Play("tap Glitter\nwait 5");
     EXPECT_TRUE(Glitters());
     Play("tap Glitter\nwait 0.1");

@@ -28,6 +28,10 @@ void BaseSpecialTool::Unregister() {
     skeletonAnimation->State().EventFired.Disconnect(this);
 }
 
+void BaseSpecialTool::PlayAnimation(std::string_view name) {
+    if (skeletonAnimation) skeletonAnimation->Play(name);
+}
+
 void BaseSpecialTool::InitialSettings() {
     if (!skeletonAnimation) skeletonAnimation = GetComponent<SkeletonAnimation>();
 }

@@ -25,6 +25,8 @@ protected:
     virtual void EndActions() { Post(EventGame::evTouchToolEnded); }
     virtual void SkeletonAnimationState_Complete(const std::string& animation) {}
     virtual void SkeletonAnimationState_Event(const std::string& name) {}
+    /// Plays an animation of its skeleton, not looped; a tool without a skeleton does its work all the same.
+    void PlayAnimation(std::string_view name);
 
     Ref<SkeletonAnimation> skeletonAnimation;
 

@@ -39,7 +39,7 @@ void SpecialToolGlitter::Register() {
 
 void SpecialToolGlitter::OnEvent(const EventBase& event, std::string_view, Ref<Component>, const Param&) {
     if (event == EventGame::evEndSpecialAnimation) {
-        skeletonAnimation->Play(Reset);
+        PlayAnimation(Reset);
     } else {
         Active = DoesHairGlitter();
     }
@@ -54,13 +54,13 @@ void SpecialToolGlitter::EndActions() {
 void SpecialToolGlitter::SwitchOn() {
     LogToolUse(Constants::ANALYTICS_EVENT_TOOL_GLITTER);
     Post(EventGame::evSpecialToolGlitter);
-    skeletonAnimation->Play(Activate);
+    PlayAnimation(Activate);
 }
 
 void SpecialToolGlitter::SwitchOff() {
     SelectionSound->PlaySound();
     Post(EventGame::evStopGlitter);
-    skeletonAnimation->Play(StopGlitter);
+    PlayAnimation(StopGlitter);
     Post(EventGame::evEndUnicornStop);
 }
 

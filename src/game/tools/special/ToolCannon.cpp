@@ -28,7 +28,7 @@ void ToolCannon::EndActions() {
     BaseSpecialTool::EndActions();
     LogToolUse(Constants::ANALYTICS_EVENT_TOOL_CANNON, AnalyticsManager::LOG);
     Post(EventGame::evSpecialToolCannon);
-    skeletonAnimation->Play(StartCannon);
+    PlayAnimation(StartCannon);
     AudioMiccia->PlaySound();
     Post(EventGame::evDragLow);
     Post(EventGame::evEnableHairUpdate);
