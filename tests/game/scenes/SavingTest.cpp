@@ -284,7 +284,8 @@ TEST_F(SavingTest, ARecordOnDiskDeletesNoFileThatNoSaveMadeAndIsGoneAfterTheStar
                                  "SavedCharacters/Pg__notes.txt",
                                  "SavedCharacters/tmp_pg.bytes",
                                  "SavedCharacters/Pg__7.bytes"};
-    // What the save made is acted on when the index does not list its entry, what it pushed out when it does.
+    // Each list beside an entry for which it is acted on: what the save made when the index does not list the
+    // entry, what it pushed out when it does, and the leftovers always.
     const std::pair<const char*, const char*> lists[] = {{"creates", "SavedCharacters/Pg__9.json"},
                                                          {"removes", "SavedCharacters/Pg__1.json"},
                                                          {"leftovers", "SavedCharacters/Pg__9.json"}};
