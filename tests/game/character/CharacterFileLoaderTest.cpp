@@ -97,6 +97,27 @@ TEST_F(CharacterFileLoaderTest, AnUnreadableIndexStillGivesTheCharacterANewName)
                 testing::MatchesRegex(R"(SavedCharacters/Pg__1700000000\.[0-9]{1,5}\.json)"));
 }
 
+TEST_F(CharacterFileLoaderTest, TheNamesThatASaveGivesHaveTheirOwnFormAndNoOtherNameHasIt) {
+    CharacterDataHandler::Instance()->SetCharacterToLoad({Constants::PREFAB_ORSO, ""});
+    // Seconds of now, of before the names' count began, and of far ahead: each writes its number differently.
+    for (const double seconds : {1'700'028'800.5, 0.0, 1e20}) {
+        TheClock().SetUnixTime(seconds);
+        CharacterFileLoader::SetUniqueName();
+        const std::string recorded = CharacterDataHandler::Instance()->GetFilename();
+        const std::pair<std::string, SaveName> names[] = {{recorded, SaveName::Recorded},
+                                                          {DataFileName(recorded), SaveName::Data},
+                                                          {PhotoName(recorded), SaveName::Photo}};
+        for (const auto& [name, form] : names) {
+            for (const auto& other : names)
+                EXPECT_EQ(HasSaveForm(other.first, form), other.first == name) << other.first;
+        }
+    }
+    for (const char* name :
+         {"SavedCharacters/Pg__.bytes", "SavedCharacters/Pg__1.json.bytes", "SavedCharacters/Pg__1/2.bytes",
+          "Other/Pg__1.bytes", "SavedCharacters/Pg__inf.bytes"})
+        EXPECT_FALSE(HasSaveForm(name, SaveName::Data)) << name;
+}
+
 }  // namespace
 
 }  // namespace ringlets

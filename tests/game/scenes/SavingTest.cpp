@@ -90,6 +90,22 @@ protected:
         return strays;
     }
 
+    /// A file that no save made, and the folders above it.
+    static void Put(const Path& file) {
+        Files::MakeFolder(file.parent_path());
+        TheFiles().WriteText(file, "not a save's");
+    }
+
+    /// The text of a record of a save of an entry that the index does not list, with those changes.
+    static std::string Record(const Json& changes) {
+        Json record = {{"index", "ALL_PG.json"},
+                       {"entry", "SavedCharacters/Pg__9.json"},
+                       {"creates", Json::array()},
+                       {"removes", Json::array()}};
+        record.update(changes);
+        return JsonText(record);
+    }
+
     void GoToThePolaroid() {
         ThePreferences().SetInt(Constants::TUTORIAL, 1);
         Load("Game_Scene");
@@ -226,65 +242,89 @@ TEST_F(SavingTest, SavesKilledOneAfterAnotherDoNotGrowTheFolder) {
     }
 }
 
-TEST_F(SavingTest, ARecordOfASaveThatLeadsOutOfTheSaveFolderDeletesNothing) {
-    FillGallery(1);
+TEST_F(SavingTest, ARecordOnDiskDeletesNoFileThatNoSaveMadeAndIsGoneAfterTheStart) {
+    FillGallery(2);
     ThePreferences().Save();
-    const auto before = FilesOnDisk();
     const TemporaryFolder outside;
     const Path canary = outside / "canary";
-    TheFiles().WriteText(canary, "still here");
-    const std::string fromSaves = ("SavedCharacters" / canary.lexically_relative(Folder())).string();
-    const std::string records[] = {
-        Concat(R"({"index": "ALL_PG.json", "entry": "SavedCharacters/Pg__9.json", "creates": [")",
-               canary.string(), R"(", ")", fromSaves,
-               R"(", "SavedCharacters/../preferences.json"], "removes": []})"),
-        Concat(R"({"index": "ALL_PG.json", "entry": "SavedCharacters/Pg__9.json", "creates": [],
-                   "removes": [], "leftovers": [")",
-               fromSaves, R"("]})"),
-        R"({"index": "../ALL_PG.json", "entry": "SavedCharacters/Pg__9.json",
-            "creates": ["SavedCharacters/Pg__0.bytes"], "removes": []})",
-        R"({"index": "ALL_PG.json", "entry": "SavedCharac)"};
-    for (const std::string& record : records) {
-        SCOPED_TRACE(record);
-        TheFiles().WriteText(Folder() / "save_in_progress.json", record);
+    const Path folder = Folder() / "SavedCharacters/Pg__7.bytes";
+    // A parent's files, the photo scene's working copy, and a folder with the name of a save's file.
+    for (const Path& file :
+         {canary, Folder() / "SavedCharacters/planted.png", Folder() / "SavedCharacters/Pg__notes.txt",
+          Folder() / "SavedCharacters/tmp_pg.bytes", folder / "kept.txt"})
+        Put(file);
+    const auto before = FilesOnDisk();
+    const std::string index = Files::ReadText(Folder() / "ALL_PG.json").value();
+
+    struct Row {
+        std::string record;
+        bool isIndexDamaged = false;
+    };
+    std::vector<Row> rows{
+        {R"({"index": "ALL_PG.json", "entry": "SavedCharac)"},
+        {Record(
+             {{"entry", "SavedCharacters/Pg__1.json"},
+              {"creates", Json::array({"SavedCharacters/Pg__1.bytes", "SavedCharacters/Pg__1.json.png"})}}),
+         true}};
+    // Any index but the gallery's lists none of its files.
+    for (const char* other : {"../ALL_PG.json", "preferences.json", "save_in_progress.json",
+                              "SavedCharacters", "all_pg.json", "lost.json", ""}) {
+        rows.push_back({Record(
+            {{"index", other},
+             {"entry", "SavedCharacters/Pg__0.json"},
+             {"creates", Json::array({"SavedCharacters/Pg__0.bytes", "SavedCharacters/Pg__0.json.png"})},
+             {"removes", Json::array({"SavedCharacters/Pg__1.bytes"})}})});
+    }
+    const std::string fromSaves =
+        ("SavedCharacters" / canary.lexically_relative(Folder() / "SavedCharacters")).string();
+    const std::string names[] = {canary.string(),
+                                 fromSaves,
+                                 "SavedCharacters/../preferences.json",
+                                 "SavedCharacters/planted.png",
+                                 "SavedCharacters/Pg__notes.txt",
+                                 "SavedCharacters/tmp_pg.bytes",
+                                 "SavedCharacters/Pg__7.bytes"};
+    // Each list beside an entry for which it is acted on: what the save made when the index does not list the
+    // entry, what it pushed out when it does, and the leftovers always.
+    const std::pair<const char*, const char*> lists[] = {{"creates", "SavedCharacters/Pg__9.json"},
+                                                         {"removes", "SavedCharacters/Pg__1.json"},
+                                                         {"leftovers", "SavedCharacters/Pg__9.json"}};
+    for (const auto& [list, entry] : lists) {
+        for (const std::string& name : names)
+            rows.push_back({Record({{"entry", entry}, {list, Json::array({name})}})});
+    }
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.record);
+        TheFiles().WriteText(Folder() / "ALL_PG.json",
+                             row.isIndexDamaged ? index.substr(0, index.size() / 2) : index);
+        TheFiles().WriteText(Folder() / "save_in_progress.json", row.record);
         Restart();
         EXPECT_EQ(FilesOnDisk(), before);
         EXPECT_TRUE(Files::Exists(canary));
+        EXPECT_TRUE(Files::Exists(folder / "kept.txt"));
     }
 }
 
-TEST_F(SavingTest, ARecordThatNamesAnyIndexButTheGallerysDeletesNoKeptFile) {
-    FillGallery(2);
-    ThePreferences().Save();
-    const auto before = FilesOnDisk();
-    for (const char* index :
-         {"preferences.json", "save_in_progress.json", "SavedCharacters", "all_pg.json", "lost.json", ""}) {
-        SCOPED_TRACE(index);
-        TheFiles().WriteText(
-            Folder() / "save_in_progress.json",
-            JsonText({{"index", index},
-                      {"entry", "SavedCharacters/Pg__0.json"},
-                      {"creates", {"SavedCharacters/Pg__0.bytes", "SavedCharacters/Pg__0.json.png"}},
-                      {"removes", {"SavedCharacters/Pg__1.bytes"}}}));
-        Restart();
-        EXPECT_EQ(FilesOnDisk(), before);
+TEST_F(SavingTest, ARecordThatNamesAFolderCostsNoLaterSaveItsPhotoAndGoesWithThem) {
+    FillGallery(1);
+    const Path folder = Folder() / "SavedCharacters/Pg__7.bytes";
+    Put(folder / "kept.txt");
+    const std::string records[] = {
+        Record({{"creates", Json::array({"SavedCharacters/Pg__7.bytes", "SavedCharacters/tmp_pg.bytes"})}}),
+        Record({{"leftovers", Json::array({"SavedCharacters/Pg__7.bytes"})}})};
+    std::size_t saved = 1;
+    for (const std::string& record : records) {
+        SCOPED_TRACE(record);
+        GoToThePolaroid();
+        // Found by the save, as if an earlier one of this run had left it.
+        TheFiles().WriteText(Folder() / "save_in_progress.json", record);
+        Play("tap Accept\nuntil scene Gallery_Scene");
+        GoToThePolaroid();
+        Play("tap Accept\nuntil scene Gallery_Scene\nexpect no file save_in_progress.json");
+        EXPECT_EQ(Gallery().size(), saved += 2);
+        EXPECT_TRUE(Files::Exists(folder / "kept.txt"));
     }
-}
-
-TEST_F(SavingTest, ARecordWhoseIndexCannotBeReadDeletesNothing) {
-    FillGallery(2);
-    const std::string index = Files::ReadText(Folder() / "ALL_PG.json").value();
-    TheFiles().WriteText(Folder() / "ALL_PG.json", index.substr(0, index.size() / 2));
-    ThePreferences().Save();
-    const auto before = FilesOnDisk();
-    TheFiles().WriteText(
-        Folder() / "save_in_progress.json",
-        JsonText({{"index", "ALL_PG.json"},
-                  {"entry", "SavedCharacters/Pg__1.json"},
-                  {"creates", {"SavedCharacters/Pg__1.bytes", "SavedCharacters/Pg__1.json.png"}},
-                  {"removes", Json::array()}}));
-    Restart();
-    EXPECT_EQ(FilesOnDisk(), before);
 }
 
 TEST_F(SavingTest, AFolderWhereTheRecordGoesIsSetAsideAndSavingWorksAgain) {
@@ -295,7 +335,10 @@ TEST_F(SavingTest, AFolderWhereTheRecordGoesIsSetAsideAndSavingWorksAgain) {
     GoToThePolaroid();
     Play("tap Accept\nuntil scene Gallery_Scene");
     EXPECT_EQ(Gallery().size(), 2u);
-    EXPECT_TRUE(Files::Exists(Folder() / "save_in_progress.json.set-aside-1/kept.txt"));
+    const auto isKept = [](const std::filesystem::directory_entry& file) {
+        return file.path().filename() == "kept.txt" && Files::ReadText(file.path()) == "kept";
+    };
+    EXPECT_TRUE(std::ranges::any_of(std::filesystem::recursive_directory_iterator{Folder()}, isKept));
 }
 
 TEST_F(SavingTest, ARemovalThatFailedIsDoneByTheNextSaveOfTheSameRun) {
@@ -303,15 +346,19 @@ TEST_F(SavingTest, ARemovalThatFailedIsDoneByTheNextSaveOfTheSameRun) {
     GoToThePolaroid();
     ThePreferences().Save();
     const auto filesBefore = FilesOnDisk();
-    TheFiles().mayWrite = [](const Path& path, Files::WriteStep) {
-        return path.filename() != "Pg__0.json.png";
+    // The oldest photo cannot be removed until the second save has written its record, which then carries it.
+    int records = 0;
+    TheFiles().mayWrite = [&](const Path& path, Files::WriteStep step) {
+        if (path.filename() == "save_in_progress.json" && step == Files::WriteStep::Fill) ++records;
+        return path.filename() != "Pg__0.json.png" || records >= 2;
     };
     Play("tap Accept\nuntil scene Gallery_Scene");
-    TheFiles().mayWrite = nullptr;
     Play("expect file SavedCharacters/Pg__0.json.png");
 
     GoToThePolaroid();
     Play("tap Accept\nuntil scene Gallery_Scene");
+    TheFiles().mayWrite = nullptr;
+    EXPECT_THAT(Strays(filesBefore), testing::IsEmpty());
     for (int start = 0; start < 2; ++start) {
         Restart();
         EXPECT_THAT(Strays(filesBefore), testing::IsEmpty());

@@ -21,6 +21,13 @@ struct CharacterData {
 
 /// The name on disk of a character's data: files are recorded as ".json" and stored as ".bytes".
 std::string DataFileName(std::string_view recordedName);
+/// The name on disk of the photo of a saved character.
+std::string PhotoName(std::string_view recordedName);
+
+/// The names that a save gives a character: the recorded one, and those of its data file and photo.
+enum class SaveName { Recorded, Data, Photo };
+/// Whether the name has exactly that form, as `GenerateFilename`, `DataFileName` and `PhotoName` make it.
+bool HasSaveForm(std::string_view name, SaveName form);
 
 /// Holds the character being played, from scene to scene.
 class CharacterDataHandler final : public Singleton<CharacterDataHandler> {
@@ -31,8 +38,9 @@ public:
 
     /// Empty when there is no current character.
     std::string GetFilename() const { return currentCharacter ? currentCharacter->Filename : ""; }
-    /// Gives the current character, if there is one, a recorded name in the save folder.
-    void GenerateFilename(std::string_view uniqueName);
+    /// Gives the current character, if there is one, a recorded name in the save folder, made of a number
+    /// that no other saved character has.
+    void GenerateFilename(double uniqueNumber);
 
     /// The portrait key that the last photo earned and that is not yet marked as done.
     const std::string& GetCurrentPref() const { return CurrentPrefToSave; }

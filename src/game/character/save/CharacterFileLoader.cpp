@@ -1,7 +1,5 @@
 #include "game/character/save/CharacterFileLoader.h"
 
-#include <charconv>
-
 #include "framework/storage/JSONSerializer.h"
 #include "framework/storage/Serializer.h"
 #include "game/common/Constants.h"
@@ -12,7 +10,6 @@ namespace {
 
 constexpr std::string_view kEntriesKey = "SavedCharacters";
 constexpr double kNameEpoch = 8 * 3600;  // Unix seconds: names count from 08:00 UTC
-constexpr int kNameDigits = 15;
 
 bool IsStored(const CharacterFileStructure& entry) {
     const Path folder = Serializer::File().SaveFolder();
@@ -68,11 +65,7 @@ void CharacterFileLoader::LoadBigFile() {
 }
 
 void CharacterFileLoader::SetUniqueName() {
-    std::array<char, 32> digits{};
-    const double seconds = TheClock().UnixTime() - kNameEpoch;
-    char* end =
-        std::to_chars(digits.begin(), digits.end(), seconds, std::chars_format::general, kNameDigits).ptr;
-    CharacterDataHandler::Instance()->GenerateFilename({digits.data(), end});
+    CharacterDataHandler::Instance()->GenerateFilename(TheClock().UnixTime() - kNameEpoch);
 }
 
 SaveIntent CharacterFileLoader::PlanSave() const {
@@ -110,7 +103,7 @@ void CharacterFileLoader::SetJSONData(Json& node) {
 std::vector<CharacterFileStructure> CharacterFileLoader::EntriesWithCurrentCharacter() const {
     const CharacterData& current = CharacterDataHandler::Instance()->GetCharacter().value();
     auto entries = AllFileData;
-    entries.push_back({current, current.Filename + ".png"});
+    entries.push_back({current, PhotoName(current.Filename)});
     // One entry a save, so that an index that grew too long elsewhere costs no more than one photo.
     if (entries.size() > Constants::MAX_CHARACTER_NUMBER) entries.erase(entries.begin());
     return entries;

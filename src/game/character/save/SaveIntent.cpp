@@ -34,12 +34,18 @@ std::optional<std::set<std::string>> ListedFiles(const std::string& index) {
     return listed;
 }
 
+using FileType = std::filesystem::file_type;
+
+/// What stands at the path itself, a link not followed.
+FileType TypeOf(const Path& path) {
+    std::error_code problem;
+    return std::filesystem::symlink_status(path, problem).type();
+}
+
 /// A folder, or anything else but a file, where the record goes would make every save fail.
 void ClearRecordPlace() {
-    std::error_code problem;
-    const auto type = std::filesystem::symlink_status(RecordPath(), problem).type();
-    using Type = std::filesystem::file_type;
-    if (type == Type::not_found || type == Type::regular || type == Type::symlink) return;
+    const FileType type = TypeOf(RecordPath());
+    if (type == FileType::not_found || type == FileType::regular || type == FileType::symlink) return;
     LogWarning("Something that is not a file stood where the record of a save goes; it is set aside");
     TheFiles().SetAside(RecordPath());
 }
@@ -82,7 +88,11 @@ std::vector<std::string> SaveIntent::Tidy() const {
     std::vector<std::string> left;
     for (const auto& files : {isSaved ? removes : creates, leftovers}) {
         for (const std::string& file : files) {
-            if (!listed->contains(file) && !TheFiles().Remove(DataFolder() / file)) left.push_back(file);
+            const Path path = DataFolder() / file;
+            // No save makes anything but a file: whatever else has its name is not the save's to remove, and
+            // is not carried over, or the record would outlive every save after it.
+            if (listed->contains(file) || TypeOf(path) != FileType::regular) continue;
+            if (!TheFiles().Remove(path)) left.push_back(file);
         }
     }
     return left;
@@ -108,12 +118,15 @@ std::optional<SaveIntent> SaveIntent::Read() {
 }
 
 bool SaveIntent::IsValid() const {
-    const auto arePlain = [](const std::vector<std::string>& names) {
-        return std::ranges::all_of(names, IsPlainSaveName);
+    // A record on disk may have been written by anyone: it may name only what a save makes.
+    const auto areSaved = [](const std::vector<std::string>& names) {
+        return std::ranges::all_of(names, [](const std::string& name) {
+            return HasSaveForm(name, SaveName::Data) || HasSaveForm(name, SaveName::Photo);
+        });
     };
     // Any other index would list none of the gallery's files, and so give them all up.
-    return index == Constants::CHARACTER_INDEX_FILE && IsPlainSaveName(entry) && arePlain(creates) &&
-           arePlain(removes) && arePlain(leftovers);
+    return index == Constants::CHARACTER_INDEX_FILE && HasSaveForm(entry, SaveName::Recorded) &&
+           areSaved(creates) && areSaved(removes) && areSaved(leftovers);
 }
 
 }  // namespace ringlets

@@ -15,7 +15,7 @@ struct SaveIntent {
     std::string entry;                   // the recorded name of the character being saved
     std::vector<std::string> creates;    // its data file and photo
     std::vector<std::string> removes;    // the files of the entry that the save pushes out
-    std::vector<std::string> leftovers;  // what earlier saves could not remove: removed either way
+    std::vector<std::string> leftovers;  // files that earlier saves could not remove: removed either way
 
     /// Writes the record and syncs it, before the save's first file. The record of an earlier save that is
     /// still on disk is ended first, and what that could not remove is carried over.
@@ -31,7 +31,8 @@ struct SaveIntent {
 private:
     static std::optional<SaveIntent> Read();
     bool IsValid() const;
-    /// Removes what `End` removes, and answers the files that are still there.
+    /// Removes what `End` removes, and answers the files that are still there. A name that is not a
+    /// regular file is neither removed nor answered.
     std::vector<std::string> Tidy() const;
 };
 
