@@ -102,9 +102,9 @@ std::optional<FolderLock> ShareCacheFolder(const Path& cache) {
     try {
         if (const auto sole = Held(FolderLock::Take(cache))) Sweep(*sole, Root::Cache, cache);
         if (auto shared = Held(FolderLock::Take(cache, FolderLock::Use::Shared))) return shared;
-        LogWarning("The cache is not swept: ", cache.string(), " cannot be shared");
+        LogWarning("Cannot share the cache folder ", cache.string(), " with other games");
     } catch (const Error& error) {
-        LogWarning("The cache is not swept: ", error.what());
+        LogWarning("Cannot share the cache folder: ", error.what());
     }
     return std::nullopt;
 }

@@ -161,8 +161,9 @@ TEST(FolderLockTest, WhateverStandsWhereTheFileGoesIsSetAsideAndTheFolderIsStill
         stranger.make(lockFile, root / "outside");
         const bool isTargetThere = IsThere(root / "outside/target");
 
+        // Stops at a process that hangs, before this one hangs too.
         const OtherProcess holder{data};
-        EXPECT_EQ(holder.Outcome(), "held");
+        ASSERT_EQ(holder.Outcome(), "held");
         EXPECT_EQ(Take(data), "in use");
         EXPECT_EQ(std::filesystem::symlink_status(lockFile).type(), regular);
         Path setAside = lockFile;
