@@ -1,16 +1,25 @@
 #include "app/Game.h"
 
+#include <array>
+#include <variant>
+
 #include "app/RegisterTypes.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/DataFolders.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Android.h"
 #include "engine/platform/AppInfo.h"
+#include "engine/platform/AssetDelivery.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/World.h"
+#include "framework/storage/JsonDataHandler.h"
 #include "game/character/save/SaveIntent.h"
+#include "game/common/Constants.h"
 
 namespace ringlets {
 
@@ -25,28 +34,81 @@ void AddContent() {
     TheData().Add(content);
 }
 
+enum class Root { Data, Cache };
+
+/// A folder that the game writes in. A start sweeps these and no others: what lies anywhere else is not
+/// this game's.
+struct WrittenFolder {
+    Root root;
+    std::string_view name;  // empty for the root itself
+    FolderLock::Reach reach;
+};
+
+constexpr std::array kWrittenFolders{
+    // Preferences, the gallery's index, the save record, and what is fetched for the promotions.
+    WrittenFolder{Root::Data, "", FolderLock::Reach::Folder},
+    WrittenFolder{Root::Data, Constants::PATH_TO_USER_FILES, FolderLock::Reach::Folder},
+    WrittenFolder{Root::Data, JsonDataHandler::kFolder, FolderLock::Reach::Folder},
+    WrittenFolder{Root::Data, Android::kGalleryFolder, FolderLock::Reach::Tree},
+    // The images of the promotions.
+    WrittenFolder{Root::Cache, "", FolderLock::Reach::Folder},
+    WrittenFolder{Root::Cache, AssetDelivery::kPackFolder, FolderLock::Reach::Folder},
+    WrittenFolder{Root::Cache, AssetBundle::kUnpackedFolder, FolderLock::Reach::Tree},
+};
+
+void Sweep(const FolderLock& lock, Root root, const Path& folder) {
+    for (const WrittenFolder& written : kWrittenFolders) {
+        if (written.root == root) lock.RemoveUnfinishedWrites(folder / written.name, written.reach);
+    }
+}
+
+bool IsInside(const Path& folder, const Path& outer) {
+    const Path way = folder.lexically_relative(outer);
+    return !way.empty() && *way.begin() != "..";
+}
+
 Path DataFolderOf(const LaunchOptions& options) {
-    return options.dataFolder.empty() ? UserDataFolder() : options.dataFolder;
+    return Files::NormalFolder(options.dataFolder.empty() ? UserDataFolder() : options.dataFolder);
 }
 
 Path CacheFolderOf(const LaunchOptions& options) {
-    return options.dataFolder.empty() ? UserCacheFolder() : options.dataFolder / "cache";
+    return options.dataFolder.empty() ? Files::NormalFolder(UserCacheFolder())
+                                      : DataFolderOf(options) / "cache";
 }
 
-FolderLock LockDataFolder(const LaunchOptions& options) {
-    const Path folder = DataFolderOf(options);
-    std::optional<FolderLock> lock = FolderLock::Take(folder);
-    if (!lock) throw AlreadyOpen{folder};
-    return std::move(*lock);
+std::optional<FolderLock> Held(std::variant<FolderLock, FolderLock::Refusal> taken) {
+    if (auto* lock = std::get_if<FolderLock>(&taken)) return std::move(*lock);
+    return std::nullopt;
 }
 
-/// Only the game that holds the data folder comes here, so no other game's write is under way.
-void ChooseFolders(const LaunchOptions& options) {
-    TheFiles().SetFolders(DataFolderOf(options), CacheFolderOf(options));
-    TheFiles().RemoveUnfinishedWrites(TheFiles().DataFolder());
-    // Finds nothing more when the cache lies in the data folder, as it does with a chosen one.
-    TheFiles().RemoveUnfinishedWrites(TheFiles().CacheFolder());
+std::optional<FolderLock> LockDataFolder(const Path& folder) {
+    auto taken = Explained(CannotStart::UnusableFolder(), [&] { return FolderLock::Take(folder); });
+    if (const auto* refusal = std::get_if<FolderLock::Refusal>(&taken)) {
+        if (*refusal == FolderLock::Refusal::InUse) throw AlreadyOpen{folder};
+        LogWarning("Nothing will be saved: ", folder.string(), " cannot be written");
+        return std::nullopt;
+    }
+    return Held(std::move(taken));
+}
+
+/// Only the game that holds the data folder comes here, so no other game's write is under way there.
+void TidyDataFolder(const FolderLock& lock, const Path& data, const Path& cache) {
+    Sweep(lock, Root::Data, data);
+    if (IsInside(cache, data)) Sweep(lock, Root::Cache, cache);
     SaveIntent::EndStoppedSave();
+}
+
+/// A cache folder outside the data folder may be another game's too, with downloads under way. It is
+/// swept only while no other game uses it, and then shared.
+std::optional<FolderLock> ShareCacheFolder(const Path& cache) {
+    try {
+        if (const auto sole = Held(FolderLock::Take(cache))) Sweep(*sole, Root::Cache, cache);
+        if (auto shared = Held(FolderLock::Take(cache, FolderLock::Use::Shared))) return shared;
+        LogWarning("Cannot share the cache folder ", cache.string(), " with other games");
+    } catch (const Error& error) {
+        LogWarning("Cannot share the cache folder: ", error.what());
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -69,9 +131,14 @@ void LaunchOptions::AddTo(CommandLine& commandLine) {
                           [this](const std::string& value) { scene = value; });
 }
 
-Game::Game(const LaunchOptions& options) : dataLock{LockDataFolder(options)} {
+Game::Game(const LaunchOptions& options)
+    : dataFolder{DataFolderOf(options)},
+      cacheFolder{CacheFolderOf(options)},
+      dataLock{LockDataFolder(dataFolder)} {
     AddContent();
-    ChooseFolders(options);
+    TheFiles().SetFolders(dataFolder, cacheFolder);
+    if (dataLock) TidyDataFolder(*dataLock, dataFolder, cacheFolder);
+    if (!IsInside(cacheFolder, dataFolder)) cacheLock = ShareCacheFolder(cacheFolder);
     if (!options.settingsFile.empty())
         Explained(CannotStart::DamagedSettings(), [&] { TheSettings().Load(options.settingsFile); });
     TheScreen().SetSize(options.size);

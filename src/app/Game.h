@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/CannotStart.h"
@@ -30,8 +31,9 @@ public:
 /// The application with the game's types, content, folders and settings in place. A host steps it.
 class Game {
 public:
-    /// Throws a `CannotStart` of one line when the content or the settings are missing, and `AlreadyOpen`
-    /// when another game uses the data folder. It holds that folder until its destruction.
+    /// Throws a `CannotStart` of one line when the content, the settings or the data folder cannot be used,
+    /// and `AlreadyOpen` when another game uses the data folder. It holds that folder until its
+    /// destruction, and shares a cache folder that lies outside it with the other games that use that one.
     explicit Game(const LaunchOptions& options);
     ~Game() { Quit(); }
 
@@ -44,7 +46,12 @@ public:
     bool HasQuit() const { return application.IsQuitting(); }
 
 private:
-    FolderLock dataLock;  // outlives the application, which writes until it is destroyed
+    // Worked out once, so that each folder is locked in the form in which it is used.
+    Path dataFolder;
+    Path cacheFolder;
+    // The locks outlive the application, which writes until it is destroyed.
+    std::optional<FolderLock> dataLock;   // none when the folder cannot be written: nothing is saved
+    std::optional<FolderLock> cacheLock;  // none in the data folder, or when the cache cannot be shared
     Application application;
 };
 

@@ -8,8 +8,6 @@ namespace ringlets {
 
 namespace {
 
-constexpr std::string_view kUnpackedFolder = "UnpackedBundles";
-
 void RemoveFolder(const Path& folder) {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "engine/core/Task.h"
 
@@ -11,6 +12,9 @@ namespace ringlets {
 /// content.
 class AssetBundle {
 public:
+    /// Where bundles are unpacked, a folder each, in the cache folder.
+    static constexpr std::string_view kUnpackedFolder = "UnpackedBundles";
+
     /// Null when the file is missing or damaged, or names a place outside itself.
     static Task<std::shared_ptr<AssetBundle>> LoadFromFile(std::filesystem::path file);
 

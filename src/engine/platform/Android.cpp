@@ -33,7 +33,7 @@ Task<Permission> Android::RequestGalleryPermission() {
 
 bool Android::SaveImageToGallery(std::span<const std::uint8_t> image, std::string_view album,
                                  std::string_view name) const {
-    const Path folder = Path{TheFiles().DataFolder()} / "Gallery" / album;
+    const Path folder = Path{TheFiles().DataFolder()} / kGalleryFolder / album;
     return device.gallery != Permission::Denied && Files::MakeFolder(folder) &&
            TheFiles().Write(folder / Path{name}.filename(), image);
 }

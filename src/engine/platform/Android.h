@@ -48,7 +48,10 @@ public:
 
     Permission GalleryPermission() const { return device.gallery; }
     Task<Permission> RequestGalleryPermission();
-    /// Albums are folders below "Gallery" in the data folder. Only the last part of `name` counts.
+    /// Where albums are, a folder each, in the data folder.
+    static constexpr std::string_view kGalleryFolder = "Gallery";
+
+    /// Only the last part of `name` counts.
     bool SaveImageToGallery(std::span<const std::uint8_t> image, std::string_view album,
                             std::string_view name) const;
 

@@ -7,7 +7,6 @@ namespace ringlets {
 
 namespace {
 
-constexpr std::string_view kPackFolder = "AssetPacks";
 constexpr std::string_view kPackUrlSetting = "assetPackUrl";
 constexpr float kDownloadTimeout = 300;  // seconds
 

@@ -38,6 +38,9 @@ public:
         Path file;           // once it is available
     };
 
+    /// Where fetched packs are kept, in the cache folder.
+    static constexpr std::string_view kPackFolder = "AssetPacks";
+
     bool IsDownloaded(const std::string& pack) const { return Files::Exists(FileOf(pack)); }
     /// A request that is dropped while it waits for Wi-Fi is given up.
     std::shared_ptr<const Request> Retrieve(const std::string& pack);

@@ -71,11 +71,6 @@ std::string ChosenFolder(const Path& folder) {
     return folder.string();
 }
 
-Path WithoutClosingSlash(const Path& folder) {
-    const Path normal = std::filesystem::absolute(folder).lexically_normal();
-    return normal.has_filename() ? normal : normal.parent_path();
-}
-
 bool IsTemporaryLetter(char letter) {
     return kTemporaryAlphabet.find(letter) != std::string_view::npos;
 }
@@ -91,6 +86,22 @@ bool IsUnfinishedWrite(const std::filesystem::directory_entry& entry) {
     std::error_code problem;
     return entry.symlink_status(problem).type() == std::filesystem::file_type::regular &&
            IsTemporaryName(entry.path().filename().string());
+}
+
+/// What `folder` holds, as far as it can be listed.
+std::vector<std::filesystem::directory_entry> EntriesOf(const Path& folder) {
+    std::vector<std::filesystem::directory_entry> entries;
+    std::error_code problem;
+    for (auto entry = std::filesystem::directory_iterator{folder, problem};
+         !problem && entry != std::filesystem::directory_iterator{}; entry.increment(problem)) {
+        entries.push_back(*entry);
+    }
+    return entries;
+}
+
+bool IsFolder(const std::filesystem::directory_entry& entry) {
+    std::error_code problem;
+    return entry.symlink_status(problem).type() == std::filesystem::file_type::directory;
 }
 
 Path UserFolder(const char* variable, const char* belowHome) {
@@ -110,10 +121,15 @@ std::string Files::CacheFolder() const {
 }
 
 void Files::SetFolders(Path data, Path cache) {
-    dataFolder = WithoutClosingSlash(data);
-    cacheFolder = WithoutClosingSlash(cache);
+    dataFolder = NormalFolder(data);
+    cacheFolder = NormalFolder(cache);
     MakeFolder(dataFolder);
     MakeFolder(cacheFolder);
+}
+
+Path Files::NormalFolder(const Path& folder) {
+    const Path normal = std::filesystem::absolute(folder).lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
 }
 
 bool Files::Exists(const Path& path) {
@@ -136,6 +152,14 @@ bool Files::MakeFolder(const Path& path) {
     std::error_code problem;
     std::filesystem::create_directories(path, problem);
     return std::filesystem::is_directory(path, problem);
+}
+
+std::vector<Path> Files::FoldersIn(const Path& folder) {
+    std::vector<Path> folders;
+    for (const auto& entry : EntriesOf(folder)) {
+        if (IsFolder(entry)) folders.push_back(entry.path());
+    }
+    return folders;
 }
 
 bool Files::Write(const Path& path, std::span<const std::uint8_t> bytes) const {
@@ -186,15 +210,9 @@ bool Files::SetAside(const Path& path) const {
 }
 
 void Files::RemoveUnfinishedWrites(const Path& folder) const {
-    using Entries = std::filesystem::recursive_directory_iterator;
-    std::vector<Path> unfinished;
-    std::error_code problem;
-    // Linked folders are not entered: what lies there belongs to no write of this folder.
-    for (auto entry = Entries{folder, std::filesystem::directory_options::skip_permission_denied, problem};
-         !problem && entry != Entries{}; entry.increment(problem)) {
-        if (IsUnfinishedWrite(*entry)) unfinished.push_back(entry->path());
+    for (const auto& entry : EntriesOf(folder)) {
+        if (IsUnfinishedWrite(entry)) Remove(entry.path());
     }
-    for (const Path& file : unfinished) Remove(file);
 }
 
 Path ProgramFolder() {

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/AppState.h"
 #include "engine/core/Strings.h"
@@ -25,6 +26,8 @@ public:
     /// Where downloads live.
     std::string CacheFolder() const;
     void SetFolders(Path data, Path cache);
+    /// The form in which folders are kept: absolute, lexically normal and without a closing slash.
+    static Path NormalFolder(const Path& folder);
 
     /// Whether `path` is a file, not a folder.
     static bool Exists(const Path& path);
@@ -32,6 +35,8 @@ public:
     static std::optional<std::string> ReadText(const Path& path);
     /// Makes the folder and those above it; true when it is there afterwards.
     static bool MakeFolder(const Path& path);
+    /// The folders directly in `folder`, not links to them; those listed before an error, if one comes.
+    static std::vector<Path> FoldersIn(const Path& folder);
 
     /// Writes a temporary file beside `path`, syncs it and renames it, so that `path` is wholly old or
     /// wholly new. Its folder must exist. Any thread may call it.
@@ -44,9 +49,9 @@ public:
     bool Remove(const Path& path) const;
     /// Renames whatever stands at `path`, a folder too, to a free name beside it; true when it has gone.
     bool SetAside(const Path& path) const;
-    /// Removes the temporary files that writes into `folder`, or any folder below it, left when their
-    /// process stopped half-way: regular files with exactly the names that `Write` gives them, never a
-    /// link. Call it only while nothing writes there.
+    /// Removes the temporary files that writes into `folder` left when their process stopped half-way:
+    /// regular files with exactly the names that `Write` gives them, never a link. Folders below are not
+    /// looked at. Call it only while nothing writes there.
     void RemoveUnfinishedWrites(const Path& folder) const;
 
     /// For tests: asked before each step of each write; false makes that step fail.

@@ -8,7 +8,7 @@ namespace ringlets::JsonDataHandler {
 namespace {
 
 Path PathOf(std::string_view dataFileName) {
-    return Path{Serializer::File().SaveFolder()} / "data" / Concat(dataFileName, ".txt");
+    return Path{Serializer::File().SaveFolder()} / kFolder / Concat(dataFileName, ".txt");
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 /// Small text files in the folder "data" of the save folder, and lists of records as JSON.
 namespace ringlets::JsonDataHandler {
 
+/// The folder of these files, in the save folder.
+inline constexpr std::string_view kFolder = "data";
+
 /// A failed write is not reported.
 void SaveData(std::string_view jsonData, std::string_view dataFileName);
 std::optional<std::string> LoadData(std::string_view dataFileName);
