@@ -14,8 +14,7 @@ bool SingleGalleryElement::SetData(const CharacterFileStructure& data) {
     if (photo) Owner().Child(0).GetComponent<SpriteRenderer>()->color.a = 1;
 
     const auto holder = CharacterDataHandler::Instance();
-    const bool isNew =
-        holder->GetCharacter() && data.ImageName == Concat(holder->GetFilename(), kPhotoExtension);
+    const bool isNew = holder->GetCharacter() && data.ImageName == PhotoName(holder->GetFilename());
     if (isNew) {
         GetComponent<Animator>()->SetTrigger("enable_with_fade");
         Owner().Child(1).SetActive(true);

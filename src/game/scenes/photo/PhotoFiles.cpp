@@ -1,6 +1,7 @@
 #include "game/scenes/photo/PhotoFiles.h"
 
 #include "engine/render/Texture.h"
+#include "game/character/save/CharacterDataHandler.h"
 #include "services/bridge/Bridge.h"
 
 namespace ringlets {
@@ -13,7 +14,7 @@ constexpr Vec2 kShareSheetPlace{50, 30};  // per cent of the screen
 }  // namespace
 
 Path PhotoPath(std::string_view name) {
-    return Path{TheFiles().DataFolder()} / Concat(name, kPhotoExtension);
+    return Path{TheFiles().DataFolder()} / PhotoName(name);
 }
 
 std::shared_ptr<Sprite> PhotoSprite(std::span<const std::uint8_t> png) {
@@ -36,7 +37,7 @@ std::shared_ptr<Sprite> PhotoThumbnail(const Path& path, float width) {
 }
 
 void SharePhoto(std::string_view name) {
-    Bridge::Instance()->ShowShareImage(Concat(name, kPhotoExtension), kShareSheetPlace.x, kShareSheetPlace.y);
+    Bridge::Instance()->ShowShareImage(PhotoName(name), kShareSheetPlace.x, kShareSheetPlace.y);
 }
 
 }  // namespace ringlets

@@ -9,9 +9,7 @@
 
 namespace ringlets {
 
-inline constexpr std::string_view kPhotoExtension = ".png";
-
-/// Where the photo of a character with that recorded name is kept.
+/// Where the photo of a character with that recorded name is kept, under `PhotoName`.
 Path PhotoPath(std::string_view name);
 
 // A sprite of the whole picture, with its pivot in the middle; null when it is missing or damaged.
